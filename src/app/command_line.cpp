@@ -1,0 +1,53 @@
+#include "app/command_line.h"
+
+#include <stdexcept>
+
+namespace app {
+
+namespace {
+int toInt(const std::string& flag, const std::string& text) {
+  std::size_t used = 0;
+  int value = 0;
+  try {
+    value = std::stoi(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != text.size() || text.empty()) throw std::invalid_argument(flag + " needs a whole number, got '" + text + "'");
+  return value;
+}
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+  CommandLine cl;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
+      return args[++i];
+    };
+    if (a == "--headless")
+      cl.headless = true;
+    else if (a == "--prefs")
+      cl.prefsPath = value();
+    else if (a == "--seed")
+      cl.seed = toInt(a, value());
+    else if (a == "--frames")
+      cl.frames = toInt(a, value());
+    else if (a == "--help" || a == "-h")
+      cl.help = true;
+    else
+      throw std::invalid_argument("unknown switch '" + a + "'");
+  }
+  return cl;
+}
+
+const char* usage() {
+  return "usage: cloudpeak [--headless] [--prefs PATH] [--seed N] [--frames N]\n"
+         "  --headless   run without a window (fixed 1/60 s frames)\n"
+         "  --prefs PATH preference store file (default: the user's data folder, or $CLOUDPEAK_PREFS)\n"
+         "  --seed N     seed of the game's random generator\n"
+         "  --frames N   frames to run after the headless boot (default 120)\n";
+}
+
+}  // namespace app

@@ -1,0 +1,55 @@
+// The game's modules, in the order in which they are created, initialised, loaded and saved.
+#include "battle/battle_module.h"
+#include "frame/event_dispatcher.h"
+#include "frame/modules_manager.h"
+#include "frame/ui_event_dispatcher.h"
+#include "rewards/baolu_module.h"
+#include "rewards/battle_loots_module.h"
+#include "rewards/drug_module.h"
+#include "rewards/magic_weapon_module.h"
+#include "rewards/rest_module.h"
+#include "rewards/shop_module.h"
+#include "rewards/treasure_module.h"
+#include "run/adventure_module.h"
+#include "run/levels_module.h"
+#include "run/passport_module.h"
+#include "run/pause_game_module.h"
+#include "run/setting_module.h"
+#include "run/start_menu_module.h"
+#include "run/top_info_module.h"
+#include "screens/createrole_module.h"
+#include "screens/tip_manager_module.h"
+
+template <class M>
+M* ModulesManager::add(M*& field) {
+  auto module = std::make_unique<M>();
+  field = module.get();
+  allModules.push_back(std::move(module));
+  return field;
+}
+
+void ModulesManager::init() {
+  allModules.clear();
+  kestrel::basic::EventDispatcher::globalDispatcher().transmitDispatcher =
+      &kestrel::basic::UIEventDispatcher::globalUIDispatcher();
+  add(passport);
+  add(startMenu);
+  add(levels);
+  add(createrole);
+  add(battle);
+  add(topInfo);
+  add(tipManager);
+  add(magicWeapon);
+  add(drug);
+  add(rest);
+  add(shop);
+  add(adventure);
+  add(treasure);
+  add(setting);
+  add(pauseGame);
+  add(baolu);
+  add(battleLoots);
+  for (auto& module : allModules) module->init();
+  loadModel();
+  tipManager->loadResAndShow({});  // the tip layer is up from the start
+}

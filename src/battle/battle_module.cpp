@@ -1,0 +1,10 @@
+#include "battle/battle_module.h"
+
+namespace modules::battle {
+
+void BattleModule::init() {
+  createModelAndService();
+  RegPanel(ModuleEnum::Battle, "battlePanel", "uires.abd");
+}
+
+}  // namespace modules::battle

@@ -1,0 +1,57 @@
+#pragma once
+// The record of one dispatched event. Records travel as pointers to const records; objects whose
+// identity matters (card instances, buffs, roles, scene objects) as std::shared_ptr.
+#include <any>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace kestrel::basic {
+
+using Args = std::vector<std::any>;
+
+class EventData {
+ public:
+  std::string eventType;
+  int intVal = 0, intVal2 = 0, intVal3 = 0;
+  std::string strVal, strVal2, strVal3;
+  std::any objVal, objVal2, objVal3;
+  Args aryVal;
+  std::any returnVal;
+
+  EventData() = default;
+  EventData(std::string type, std::any val) : eventType(std::move(type)), objVal(std::move(val)) {}
+  explicit EventData(int val) : intVal(val) {}
+  explicit EventData(std::string val) : strVal(std::move(val)) {}
+  explicit EventData(const char* val) : strVal(val) {}
+  // A one-element list is also readable as `data`.
+  explicit EventData(Args val) : aryVal(std::move(val)) {
+    if (aryVal.size() == 1) objVal = aryVal.front();
+  }
+
+  const std::any& data() const { return objVal; }
+
+  // Typed reads of the payload; a wrong type or a missing element names the event.
+  template <class T>
+  T dataAs() const {
+    return cast<T>(objVal, "data");
+  }
+  template <class T>
+  T arg(std::size_t index) const {
+    if (index >= aryVal.size())
+      throw std::out_of_range("event " + eventType + ": no argument " + std::to_string(index));
+    return cast<T>(aryVal[index], "argument " + std::to_string(index));
+  }
+
+ private:
+  template <class T>
+  T cast(const std::any& value, const std::string& what) const {
+    if (const T* p = std::any_cast<T>(&value)) return *p;
+    throw std::runtime_error("event " + eventType + ": " + what + " holds " + value.type().name() + ", not " +
+                             typeid(T).name());
+  }
+};
+
+}  // namespace kestrel::basic

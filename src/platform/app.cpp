@@ -1,0 +1,69 @@
+#include "platform/app.h"
+
+#include <chrono>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+App* gCurrent = nullptr;
+constexpr double kTimeEpsilon = 1e-9;
+}  // namespace
+
+App::App() : App(Options{}) {}
+
+App::App(Options options)
+    : options_(options),
+      clock_(options.headless ? options.fixedStep : 0.0),
+      scheduler_(clock_),
+      systems_(std::make_unique<FrameSystems>()) {
+  if (gCurrent) throw std::logic_error("only one App may exist at a time");
+  gCurrent = this;
+}
+
+App::~App() { gCurrent = nullptr; }
+
+App& App::current() {
+  if (!gCurrent) throw std::logic_error("no App is running");
+  return *gCurrent;
+}
+
+void App::setSystems(std::unique_ptr<FrameSystems> systems) {
+  systems_ = systems ? std::move(systems) : std::make_unique<FrameSystems>();
+}
+
+void App::frame(double measuredDelta) {
+  systems_->pollInput();
+  clock_.advance(measuredDelta);
+  systems_->update();
+  scheduler_.resumeFrame();
+  systems_->lateUpdate();
+  systems_->flushDestroyed();
+  systems_->layout();
+  systems_->render();
+  scheduler_.resumeEndOfFrame();
+}
+
+void App::runFrame() { frame(options_.fixedStep); }
+
+void App::runFrames(int count) {
+  for (int i = 0; i < count; ++i) runFrame();
+}
+
+void App::advanceSeconds(double seconds) {
+  const double end = clock_.time() + seconds;
+  while (clock_.time() + kTimeEpsilon < end) runFrame();
+}
+
+void App::run() {
+  using Wall = std::chrono::steady_clock;
+  auto last = Wall::now();
+  quitRequested_ = false;
+  while (!quitRequested_) {
+    const auto now = Wall::now();
+    frame(std::chrono::duration<double>(now - last).count());
+    last = now;
+  }
+}
+
+}  // namespace engine

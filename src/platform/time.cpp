@@ -1,0 +1,31 @@
+#include "platform/time.h"
+
+#include <algorithm>
+
+#include "platform/app.h"
+
+namespace engine {
+
+namespace {
+// A frame longer than this (a breakpoint, a dragged window) counts as this long, so timed rules
+// never jump ahead by seconds at once.
+constexpr double kMaxFrameDelta = 0.1;
+}  // namespace
+
+void Clock::advance(double measuredDelta) {
+  ++frameCount_;
+  if (fixedStep_ > 0) {
+    deltaTime_ = fixedStep_;
+    time_ = static_cast<double>(frameCount_) * fixedStep_;
+  } else {
+    deltaTime_ = std::clamp(measuredDelta, 0.0, kMaxFrameDelta);
+    time_ += deltaTime_;
+  }
+}
+
+double Time::time() { return App::current().clock().time(); }
+double Time::deltaTime() { return App::current().clock().deltaTime(); }
+std::int64_t Time::frameCount() { return App::current().clock().frameCount(); }
+double Time::timeSinceLevelLoad() { return App::current().clock().timeSinceLevelLoad(); }
+
+}  // namespace engine

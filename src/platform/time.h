@@ -1,0 +1,39 @@
+#pragma once
+// Game time, advanced once per frame by the app loop. The rules read it through `Time`.
+#include <cstdint>
+
+namespace engine {
+
+class Clock {
+ public:
+  // Fixed step (headless): time is frameCount * step exactly, so runs are repeatable.
+  // A step of zero means the caller passes each frame's measured duration.
+  explicit Clock(double fixedStep) : fixedStep_(fixedStep) {}
+
+  void advance(double measuredDelta);
+  void resetLevelTime() { levelStart_ = time_; }
+
+  double fixedStep() const { return fixedStep_; }
+  double time() const { return time_; }
+  double deltaTime() const { return deltaTime_; }
+  std::int64_t frameCount() const { return frameCount_; }
+  double timeSinceLevelLoad() const { return time_ - levelStart_; }
+
+ private:
+  double fixedStep_;
+  double time_ = 0;
+  double deltaTime_ = 0;
+  double levelStart_ = 0;
+  std::int64_t frameCount_ = 0;
+};
+
+// Read access to the clock of the running app.
+class Time {
+ public:
+  static double time();
+  static double deltaTime();
+  static std::int64_t frameCount();
+  static double timeSinceLevelLoad();
+};
+
+}  // namespace engine

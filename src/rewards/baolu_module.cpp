@@ -1,0 +1,10 @@
+#include "rewards/baolu_module.h"
+
+namespace modules::baolu {
+
+void BaoluModule::init() {
+  createModelAndService();
+  RegPanel(ModuleEnum::Baolu, "BaoluPanel", "uires.abd");
+}
+
+}  // namespace modules::baolu

@@ -1,0 +1,10 @@
+#include "rewards/rest_module.h"
+
+namespace modules::rest {
+
+void RestModule::init() {
+  createModelAndService();
+  RegPanel(ModuleEnum::Rest, "RestPanel", "uires.abd", {"battle.abd"});
+}
+
+}  // namespace modules::rest

@@ -1,0 +1,10 @@
+#include "rewards/shop_module.h"
+
+namespace modules::shop {
+
+void ShopModule::init() {
+  createModelAndService();
+  RegPanel(ModuleEnum::Shop, "ShopPanel", "uires.abd");
+}
+
+}  // namespace modules::shop

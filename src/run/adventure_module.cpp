@@ -1,0 +1,10 @@
+#include "run/adventure_module.h"
+
+namespace modules::adventure {
+
+void AdventureModule::init() {
+  createModelAndService();
+  RegPanel(ModuleEnum::Adventure, "AdventurePanel", "uires.abd", {"battle.abd"});
+}
+
+}  // namespace modules::adventure

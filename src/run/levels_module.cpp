@@ -1,0 +1,10 @@
+#include "run/levels_module.h"
+
+namespace modules::levels {
+
+void LevelsModule::init() {
+  createModelAndService();
+  RegPanel(ModuleEnum::Levels, "LevelsPanel", "uires.abd");
+}
+
+}  // namespace modules::levels

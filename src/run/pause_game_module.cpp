@@ -1,0 +1,10 @@
+#include "run/pause_game_module.h"
+
+namespace modules::pausegame {
+
+void PauseGameModule::init() {
+  createModelAndService();
+  RegPanel(ModuleEnum::PauseGame, "PauseGamePanel", "uires.abd");
+}
+
+}  // namespace modules::pausegame

@@ -1,0 +1,10 @@
+#include "run/setting_module.h"
+
+namespace modules::setting {
+
+void SettingModule::init() {
+  createModelAndService();
+  RegPanel(ModuleEnum::Setting, "SettingPanel", "uires.abd");
+}
+
+}  // namespace modules::setting

@@ -1,0 +1,10 @@
+#include "run/start_menu_module.h"
+
+namespace modules::startmenu {
+
+void StartMenuModule::init() {
+  logic = RegService<StartMenuLogic>();
+  RegPanel(ModuleEnum::START_MENU, "startMenuPanel", "uires.abd");
+}
+
+}  // namespace modules::startmenu

@@ -1,0 +1,10 @@
+#include "run/top_info_module.h"
+
+namespace modules::topinfo {
+
+void TopInfoModule::init() {
+  createModelAndService();
+  RegPanel(ModuleEnum::TopInfo, "TopInfoPanel", "uires.abd");
+}
+
+}  // namespace modules::topinfo

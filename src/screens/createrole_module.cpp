@@ -1,0 +1,9 @@
+#include "screens/createrole_module.h"
+
+namespace modules::createrole {
+
+void CreateroleModule::init() {
+  RegPanel(ModuleEnum::Createrole, "createRolePanel", "uires.abd");
+}
+
+}  // namespace modules::createrole
