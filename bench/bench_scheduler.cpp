@@ -22,4 +22,3 @@ static void FrameWithTenThousandWaitingRoutines(benchmark::State& state) {
   state.counters["live"] = static_cast<double>(app.scheduler().liveCount());
 }
 BENCHMARK(FrameWithTenThousandWaitingRoutines)->Unit(benchmark::kMicrosecond);
-

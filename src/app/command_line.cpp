@@ -13,7 +13,8 @@ int toInt(const std::string& flag, const std::string& text) {
   } catch (const std::exception&) {
     used = 0;
   }
-  if (used != text.size() || text.empty()) throw std::invalid_argument(flag + " needs a whole number, got '" + text + "'");
+  if (used != text.size() || text.empty())
+    throw std::invalid_argument(flag + " needs a whole number, got '" + text + "'");
   return value;
 }
 }  // namespace

@@ -7,10 +7,10 @@
 namespace app {
 
 struct CommandLine {
-  bool headless = true;  // until the window layer lands, the game boots headless
+  bool headless = true;   // until the window layer lands, the game boots headless
   std::string prefsPath;  // empty: the user's data folder (or CLOUDPEAK_PREFS)
   std::optional<int> seed;
-  int frames = 120;       // headless: frames to run after the boot
+  int frames = 120;  // headless: frames to run after the boot
   bool help = false;
 };
 

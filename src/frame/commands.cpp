@@ -17,6 +17,8 @@ void ShowViewCmd::execute() {
   EventDispatcher::globalDispatcher().DispatchEvent(e);
 }
 
-void HideViewCmd::execute() { EventDispatcher::globalDispatcher().DispatchEvent(ModuleEvent::HIDE_MAIN_VIEW, moduleID); }
+void HideViewCmd::execute() {
+  EventDispatcher::globalDispatcher().DispatchEvent(ModuleEvent::HIDE_MAIN_VIEW, moduleID);
+}
 
 }  // namespace kestrel::ui

@@ -21,7 +21,8 @@ class ShowViewCmd : public kestrel::basic::ICommand {
   std::string tabName;
   kestrel::basic::Args aryObj;
 
-  explicit ShowViewCmd(std::int32_t moduleID, std::string tabName = {}) : moduleID(moduleID), tabName(std::move(tabName)) {}
+  explicit ShowViewCmd(std::int32_t moduleID, std::string tabName = {})
+      : moduleID(moduleID), tabName(std::move(tabName)) {}
   ShowViewCmd(std::int32_t moduleID, kestrel::basic::Args aryObj) : moduleID(moduleID), aryObj(std::move(aryObj)) {}
   void execute() override;
 };

@@ -51,7 +51,9 @@ class EventDispatcher {
 
   EventData DispatchEvent(const std::string& eventType, int val);
   EventData DispatchEvent(const std::string& eventType, const std::string& val);
-  EventData DispatchEvent(const std::string& eventType, const char* val) { return DispatchEvent(eventType, std::string(val)); }
+  EventData DispatchEvent(const std::string& eventType, const char* val) {
+    return DispatchEvent(eventType, std::string(val));
+  }
   EventData DispatchEvent(const std::string& eventType, Args val);
   virtual EventData& DispatchEvent(EventData& e);
   EventData DispatchEvent(EventData&& e) {

@@ -6,25 +6,25 @@
 
 #include "frame/base_module.h"
 
-namespace modules {
-namespace passport { class PassportModule; }
-namespace startmenu { class StartMenuModule; }
-namespace levels { class LevelsModule; }
-namespace createrole { class CreateroleModule; }
-namespace battle { class BattleModule; }
-namespace topinfo { class TopInfoModule; }
-namespace tipmanager { class TipManagerModule; }
-namespace magicweapon { class MagicWeaponModule; }
-namespace drug { class DrugModule; }
-namespace rest { class RestModule; }
-namespace shop { class ShopModule; }
-namespace adventure { class AdventureModule; }
-namespace treasure { class TreasureModule; }
-namespace setting { class SettingModule; }
-namespace pausegame { class PauseGameModule; }
-namespace baolu { class BaoluModule; }
-namespace battleloots { class BattleLootsModule; }
-}  // namespace modules
+// clang-format off
+namespace modules::passport { class PassportModule; }
+namespace modules::startmenu { class StartMenuModule; }
+namespace modules::levels { class LevelsModule; }
+namespace modules::createrole { class CreateroleModule; }
+namespace modules::battle { class BattleModule; }
+namespace modules::topinfo { class TopInfoModule; }
+namespace modules::tipmanager { class TipManagerModule; }
+namespace modules::magicweapon { class MagicWeaponModule; }
+namespace modules::drug { class DrugModule; }
+namespace modules::rest { class RestModule; }
+namespace modules::shop { class ShopModule; }
+namespace modules::adventure { class AdventureModule; }
+namespace modules::treasure { class TreasureModule; }
+namespace modules::setting { class SettingModule; }
+namespace modules::pausegame { class PauseGameModule; }
+namespace modules::baolu { class BaoluModule; }
+namespace modules::battleloots { class BattleLootsModule; }
+// clang-format on
 
 class ModulesManager {
  public:

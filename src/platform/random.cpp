@@ -6,7 +6,7 @@ namespace {
 struct {
   std::uint32_t x, y, z, w;
 } gState{123456789u, 362436069u, 521288629u, 88675123u};
-}
+}  // namespace
 
 void Random::InitState(int seed) {
   // Spread the seed over the four words with a multiplicative recurrence so that nearby seeds

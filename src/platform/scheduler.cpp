@@ -29,7 +29,9 @@ std::string describe(const std::exception_ptr& e) {
 RoutineState& stateOf(Routine::Handle h) { return *h.promise().state; }
 }  // namespace
 
-bool detail::WaitRef::current() const { return routine && routine->status == Status::Running && routine->waitToken == token; }
+bool detail::WaitRef::current() const {
+  return routine && routine->status == Status::Running && routine->waitToken == token;
+}
 
 detail::RoutineState::~RoutineState() {
   if (frame) frame.destroy();

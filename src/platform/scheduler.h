@@ -21,6 +21,7 @@ class Scheduler {
   static constexpr OwnerId kNoOwner = 0;
 
   explicit Scheduler(const Clock& clock) : clock_(clock) {}
+  const Clock& clock() const { return clock_; }
   ~Scheduler();
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;

@@ -2,8 +2,6 @@
 
 namespace modules::drug {
 
-void DrugModule::init() {
-  createModelAndService();
-}
+void DrugModule::init() { createModelAndService(); }
 
 }  // namespace modules::drug

@@ -2,8 +2,6 @@
 
 namespace modules::magicweapon {
 
-void MagicWeaponModule::init() {
-  createModelAndService();
-}
+void MagicWeaponModule::init() { createModelAndService(); }
 
 }  // namespace modules::magicweapon

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+
 #include "frame/base_module.h"
 #include "frame/base_service.h"
 

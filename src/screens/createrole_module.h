@@ -3,7 +3,6 @@
 
 namespace modules::createrole {
 
-
 class CreateroleModule : public kestrel::ui::basic::BaseModule {
  public:
   void init() override;

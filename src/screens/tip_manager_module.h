@@ -3,7 +3,6 @@
 
 namespace modules::tipmanager {
 
-
 class TipManagerModule : public kestrel::ui::basic::BaseModule {
  public:
   void init() override;

@@ -64,13 +64,23 @@ TEST_F(ModulesManagerTest, CreatesTheSeventeenModulesInRegistryOrder) {
     const char* prefab;
     std::vector<std::string> refRes;
   };
-  const std::vector<Expected> expected = {
-      {1, "startMenuView", {}},    {2, "startMenuPanel", {}}, {4, "LevelsPanel", {}},
-      {3, "createRolePanel", {}},  {5, "battlePanel", {}},    {6, "TopInfoPanel", {}},
-      {7, "TipManager", {}},       {0, nullptr, {}},          {0, nullptr, {}},
-      {9, "RestPanel", {"battle.abd"}}, {10, "ShopPanel", {}}, {11, "AdventurePanel", {"battle.abd"}},
-      {12, "TreasurePanel", {}},   {13, "SettingPanel", {}},  {14, "PauseGamePanel", {}},
-      {15, "BaoluPanel", {}},      {16, "BattleLootsPanel", {}}};
+  const std::vector<Expected> expected = {{1, "startMenuView", {}},
+                                          {2, "startMenuPanel", {}},
+                                          {4, "LevelsPanel", {}},
+                                          {3, "createRolePanel", {}},
+                                          {5, "battlePanel", {}},
+                                          {6, "TopInfoPanel", {}},
+                                          {7, "TipManager", {}},
+                                          {0, nullptr, {}},
+                                          {0, nullptr, {}},
+                                          {9, "RestPanel", {"battle.abd"}},
+                                          {10, "ShopPanel", {}},
+                                          {11, "AdventurePanel", {"battle.abd"}},
+                                          {12, "TreasurePanel", {}},
+                                          {13, "SettingPanel", {}},
+                                          {14, "PauseGamePanel", {}},
+                                          {15, "BaoluPanel", {}},
+                                          {16, "BattleLootsPanel", {}}};
   ASSERT_EQ(ModulesManager::allModules.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const BaseModule& m = *ModulesManager::allModules[i];

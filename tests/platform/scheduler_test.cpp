@@ -115,9 +115,9 @@ TEST_F(SchedulerTest, EndOfFrameResumesAfterDrawingInTheSameFrame) {
   };
   scheduler.start(body(&phases));
   app.runFrames(2);
-  std::vector<std::string> expected = {"input", "update", "routine", "lateUpdate", "destroy", "layout", "render",
-                                       "end of frame", "input", "update", "lateUpdate", "destroy", "layout", "render",
-                                       "end of next frame"};
+  std::vector<std::string> expected = {"input",      "update",  "routine",      "lateUpdate", "destroy",
+                                       "layout",     "render",  "end of frame", "input",      "update",
+                                       "lateUpdate", "destroy", "layout",       "render",     "end of next frame"};
   EXPECT_EQ(phases, expected);
 }
 

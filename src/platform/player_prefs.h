@@ -1,0 +1,80 @@
+#pragma once
+// The player's preferences (settings, unlocks, last choices): a small key-value store in a SQLite
+// file. Changes live in memory until Save, which commits all of them in one durable transaction, so
+// a crash loses the unsaved changes but never leaves half of them on disk.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class PrefsStore {
+ public:
+  // Opens or creates the store; ":memory:" keeps it in memory only. A damaged or foreign file is
+  // moved aside (logged) and the store starts empty; a file that cannot be reached throws.
+  explicit PrefsStore(std::string path);
+  ~PrefsStore();  // unsaved changes are dropped
+  PrefsStore(const PrefsStore&) = delete;
+  PrefsStore& operator=(const PrefsStore&) = delete;
+
+  bool HasKey(std::string_view key) const;
+  // The default when the key is missing or holds the other type.
+  std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+  void SetString(std::string_view key, std::string_view value);
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  void SetInt(std::string_view key, int value);
+  void DeleteKey(std::string_view key);
+  // Commits every change since the last Save in one transaction. On failure nothing is committed,
+  // the changes stay pending, the error is logged and std::runtime_error is thrown.
+  void Save();
+
+  const std::string& path() const { return path_; }
+
+ private:
+  using Value = std::variant<int, std::string>;
+  struct CloseDatabase {
+    void operator()(sqlite3* db) const;
+  };
+  struct FinalizeStatement {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+  void open();
+  void closeLeavingFilesAsFound();
+  void loadValues();
+  Statement prepare(const char* sql);
+  void execute(sqlite3_stmt* statement);
+  void set(std::string_view key, Value value);
+
+  std::string path_;
+  std::map<std::string, Value, std::less<>> values_;  // committed values with pending changes applied
+  std::set<std::string, std::less<>> touched_;        // keys set or deleted since the last Save
+  // Declared before the statements so that they are finalized before the database closes.
+  std::unique_ptr<sqlite3, CloseDatabase> db_;
+  Statement begin_, commit_, rollback_, upsert_, delete_;
+};
+
+// The game's current preference store, one per process, used from the main thread.
+class PlayerPrefs {
+ public:
+  static void open(const std::string& path);  // closes the current store first
+  static void close();
+  static PrefsStore& store();  // an in-memory store when none is open
+
+  static bool HasKey(std::string_view key);
+  static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+  static void SetString(std::string_view key, std::string_view value);
+  static int GetInt(std::string_view key, int defaultValue = 0);
+  static void SetInt(std::string_view key, int value);
+  static void DeleteKey(std::string_view key);
+  static void Save();
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+// A component: a piece of behaviour or data on a scene object, with the lifecycle hooks
+//   Awake (created, once the object is first active), OnEnable, Start (before the first Update),
+//   Update, LateUpdate, OnDisable, OnDestroy.
+// Routines a component starts end when the component or its object is destroyed.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/routine.h"
+#include "platform/scene/object.h"
+#include "platform/scheduler.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class RectTransform;
+
+class Component : public Object {
+ public:
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  RectTransform* rectTransform() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const;
+
+  Routine StartCoroutine(Routine routine);
+  void StopCoroutine(const Routine& routine);
+  void StopAllCoroutines();
+
+  // SendMessage(name) on the object calls the handler this component registered under that name.
+  void onMessage(std::string name, std::function<void()> handler);
+
+  // A copy of this component for Instantiate. Components that can be copied override it.
+  virtual std::shared_ptr<Component> clone() const { return nullptr; }
+
+ protected:
+  Component() = default;
+  // Copies the settings, not the life: the copy is not yet awake and has no routines or handlers.
+  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class Stage;
+
+  void runAwake();
+  void runEnable();
+  void runDisable();
+  void runDestroy();
+  bool wantsUpdate() const { return awoken_ && enabledNow_ && !isDestroyed(); }
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enabledNow_ = false;  // OnEnable ran and OnDisable did not since
+  bool started_ = false;
+  Scheduler::OwnerId routineOwner_ = Scheduler::kNoOwner;
+  std::unordered_map<std::string, std::function<void()>> messages_;
+};
+
+// A component that copies itself with its copy constructor.
+template <class Derived, class Base = Component>
+class Cloneable : public Base {
+ public:
+  std::shared_ptr<Component> clone() const override {
+    return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace engine
