@@ -46,19 +46,27 @@ class PrefsStore {
   };
   using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
+  struct Statements {
+    Statement begin, commit, rollback, upsert, erase;
+  };
+
+  void openMovingDamageAside();
   void open();
   void closeLeavingFilesAsFound();
+  void checkIntegrity();
   void loadValues();
   Statement prepare(const char* sql);
-  void execute(sqlite3_stmt* statement);
+  void exec(const char* sql);
+  void run(sqlite3_stmt* statement);
   void set(std::string_view key, Value value);
+  void write(const std::string& key);
 
   std::string path_;
   std::map<std::string, Value, std::less<>> values_;  // committed values with pending changes applied
   std::set<std::string, std::less<>> touched_;        // keys set or deleted since the last Save
   // Declared before the statements so that they are finalized before the database closes.
   std::unique_ptr<sqlite3, CloseDatabase> db_;
-  Statement begin_, commit_, rollback_, upsert_, delete_;
+  Statements statements_;
 };
 
 // The game's current preference store, one per process, used from the main thread.
