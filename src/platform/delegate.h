@@ -3,6 +3,7 @@
 // removed or restarted, so each carries its target object and its method (or, for a closure, a tag
 // chosen by the target). Two delegates are equal when target and method (or tag) are equal.
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -21,15 +22,20 @@ class Delegate<R(A...)> {
  public:
   Delegate() = default;
 
-  template <class T>
-  static Delegate of(T* target, R (T::*method)(A...)) {
+  // `target` may be of a class derived from the method's class.
+  template <class T, class U>
+    requires std::derived_from<U, T>
+  static Delegate of(U* derived, R (T::*method)(A...)) {
+    T* target = derived;
     Delegate d(target, typeid(T), &method, sizeof(method));
     d.fn_ = [target, method](A... a) -> R { return (target->*method)(std::forward<A>(a)...); };
     return d;
   }
 
-  template <class T>
-  static Delegate of(const T* target, R (T::*method)(A...) const) {
+  template <class T, class U>
+    requires std::derived_from<U, T>
+  static Delegate of(const U* derived, R (T::*method)(A...) const) {
+    const T* target = derived;
     Delegate d(target, typeid(T), &method, sizeof(method));
     d.fn_ = [target, method](A... a) -> R { return (target->*method)(std::forward<A>(a)...); };
     return d;

@@ -138,7 +138,7 @@ void PrefsStore::closeLeavingFilesAsFound() {
 }
 
 void PrefsStore::checkIntegrity() {
-  const Statement verdict = prepare("PRAGMA integrity_check");
+  const Statement verdict = prepare("PRAGMA integrity_check(1)");  // the first problem is enough
   const int rc = sqlite3_step(verdict.get());
   if (rc != SQLITE_ROW) fail(db_.get(), rc);
   std::string text = columnText(verdict.get(), 0);

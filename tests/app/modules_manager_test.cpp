@@ -11,6 +11,7 @@
 #include "platform/app.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
+#include "rewards/battle_loots_module.h"
 #include "rewards/shop_module.h"
 #include "run/levels_module.h"
 #include "run/modules_extension.h"
@@ -94,9 +95,9 @@ TEST_F(ModulesManagerTest, CreatesTheSeventeenModulesInRegistryOrder) {
     }
     EXPECT_EQ(m.refRes, expected[i].refRes);
   }
-  EXPECT_EQ(ModulesManager::allModules[4].get(), ModulesManager::battle);
+  EXPECT_EQ(ModulesManager::allModules[4].get(), static_cast<BaseModule*>(ModulesManager::battle));
   EXPECT_EQ(ModulesManager::battle->panelInitEvent, "InitPanel5");
-  EXPECT_EQ(ModulesManager::allModules[16].get(), ModulesManager::battleLoots);
+  EXPECT_EQ(ModulesManager::allModules[16].get(), static_cast<BaseModule*>(ModulesManager::battleLoots));
   EXPECT_EQ(dispatchers.global.transmitDispatcher, &dispatchers.ui);
 
   const auto& levels = *ModulesManager::levels->model;
@@ -129,11 +130,13 @@ TEST_F(ModulesManagerTest, SaveAndClearRunOverEveryModuleAndFlushTheStore) {
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("first"));
 }
 
-TEST_F(ModulesManagerTest, ShowAndHideRequestsReachOnlyTheModuleWithThatID) {
+TEST_F(ModulesManagerTest, ShowRequestsReachOnlyTheModuleWithThatID) {
   kestrel::ui::ShowViewCmd(ModuleEnum::Shop, "cards").execute();
   EXPECT_EQ(ModulesManager::shop->showTabName, "cards");
-  for (const auto& m : ModulesManager::allModules)
-    if (m.get() != ModulesManager::shop) EXPECT_EQ(m->showTabName, "") << int(m->moduleID);
+  for (const auto& m : ModulesManager::allModules) {
+    if (m.get() == static_cast<BaseModule*>(ModulesManager::shop)) continue;
+    EXPECT_EQ(m->showTabName, "") << int(m->moduleID);
+  }
 
   kestrel::ui::ShowViewCmd(ModuleEnum::MagicWeapon, "nobody").execute();  // no panel has ID 8
   for (const auto& m : ModulesManager::allModules) EXPECT_NE(m->showTabName, "nobody");

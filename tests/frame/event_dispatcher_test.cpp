@@ -21,7 +21,7 @@ namespace {
 struct Probe {
   std::string name;
   std::vector<std::string>* trace;
-  std::function<void(EventData&)> extra;
+  std::function<void(EventData&)> extra = {};
 
   void on(EventData& e) {
     trace->push_back(name + ":" + e.eventType);
