@@ -21,6 +21,7 @@ class UIEventDispatcher : public EventDispatcher {
   using EventDispatcher::RemoveAllEventListeners;
 
   void AddEventListener(const std::string& eventType, const Listener& listener, bool callFirst = false) override;
+  // `target`: the listening object's whole-object address (dynamic_cast<const void*> of it).
   void RemoveAllEventListeners(const void* target);
   void RemoveAllEventListeners() override;
   EventData& DispatchEvent(EventData& e) override;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 
@@ -27,7 +28,7 @@ class Delegate<R(A...)> {
     requires std::derived_from<U, T>
   static Delegate of(U* derived, R (T::*method)(A...)) {
     T* target = derived;
-    Delegate d(target, typeid(T), &method, sizeof(method));
+    Delegate d(identityOf(target), typeid(T), &method, sizeof(method));
     d.fn_ = [target, method](A... a) -> R { return (target->*method)(std::forward<A>(a)...); };
     return d;
   }
@@ -36,14 +37,15 @@ class Delegate<R(A...)> {
     requires std::derived_from<U, T>
   static Delegate of(const U* derived, R (T::*method)(A...) const) {
     const T* target = derived;
-    Delegate d(target, typeid(T), &method, sizeof(method));
+    Delegate d(identityOf(target), typeid(T), &method, sizeof(method));
     d.fn_ = [target, method](A... a) -> R { return (target->*method)(std::forward<A>(a)...); };
     return d;
   }
 
   // A closure owned by `target`; `tag` tells its closures apart.
-  static Delegate bind(const void* target, std::string_view tag, std::function<R(A...)> fn) {
-    Delegate d(target, typeid(void), nullptr, 0);
+  template <class T>
+  static Delegate bind(const T* target, std::string_view tag, std::function<R(A...)> fn) {
+    Delegate d(identityOf(target), typeid(void), nullptr, 0);
     d.tag_ = tag;
     d.fn_ = std::move(fn);
     return d;
@@ -79,6 +81,15 @@ class Delegate<R(A...)> {
  private:
   // Pointers to member functions are at most two words with g++; their bytes are the method's identity.
   using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+
+  // The identity of a polymorphic target is its whole object, whichever base the method is on.
+  template <class T>
+  static const void* identityOf(const T* target) {
+    if constexpr (std::is_polymorphic_v<T>)
+      return dynamic_cast<const void*>(target);
+    else
+      return target;
+  }
 
   Delegate(const void* target, const std::type_info& type, const void* method, std::size_t size)
       : target_(target), type_(type) {
