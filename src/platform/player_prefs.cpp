@@ -108,7 +108,8 @@ void PrefsStore::openMovingDamageAside() {
   open();
 }
 
-// Reads and checks everything before the first write, so a damaged file is moved aside as found.
+// Checks and reads the file before writing to it (a file without our table only gets the table
+// created), so that a damaged file is moved aside exactly as found.
 void PrefsStore::open() {
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

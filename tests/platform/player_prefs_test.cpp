@@ -92,6 +92,7 @@ struct Entry {
 
 std::vector<Entry> typedEntries() {
   using namespace std::string_literals;
+  // clang-format off
   return {
       {"music_volume", 7},
       {"coldest_start", INT_MIN},
@@ -103,6 +104,7 @@ std::vector<Entry> typedEntries() {
       {"nul\0inside"s, "a\0b"s},
       {"角色", "云游子"s},
   };
+  // clang-format on
 }
 
 constexpr int kNoInt = 123456789;
@@ -338,8 +340,8 @@ void writeStoreWithABrokenPage(const std::string& path) {
     store.Save();
   }
   std::string bytes = readFile(path);
-  const auto pageSize = static_cast<std::size_t>(static_cast<unsigned char>(bytes[16]) << 8 |
-                                                 static_cast<unsigned char>(bytes[17]));
+  const auto pageSize =
+      static_cast<std::size_t>(static_cast<unsigned char>(bytes[16]) << 8 | static_cast<unsigned char>(bytes[17]));
   // Page 2 is the root of the preference table: garbage in its header breaks the whole table.
   std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(pageSize), 16, '\xff');
   writeFile(path, bytes);

@@ -20,9 +20,12 @@ using engine::WaitUntil;
 namespace {
 
 struct SchedulerTest : ::testing::Test {
+  // Declared before the app: routines still waiting at the end are destroyed with the app, and
+  // their locals' destructors may write here.
+  std::vector<std::string> trace;
+  int destroyed = 0, otherDestroyed = 0;
   engine::App app;
   engine::Scheduler& scheduler = app.scheduler();
-  std::vector<std::string> trace;
 
   void note(const std::string& s) { trace.push_back(s + "@" + std::to_string(engine::Time::frameCount())); }
 };
@@ -197,7 +200,6 @@ TEST_F(SchedulerTest, ChildFailureReachesTheAwaitingRoutineAndUnobservedFailures
 }
 
 TEST_F(SchedulerTest, StoppingEndsTheRoutineDestroysItsLocalsAndReleasesItsWaiters) {
-  int destroyed = 0;
   Routine forever = scheduler.start(waitForever(&destroyed));
   auto waiter = [](Routine r, SchedulerTest* t) -> Routine {
     co_await r;
@@ -214,27 +216,25 @@ TEST_F(SchedulerTest, StoppingEndsTheRoutineDestroysItsLocalsAndReleasesItsWaite
 }
 
 TEST_F(SchedulerTest, StoppingAParentStopsWhatItStartedByAwaitingButNotWhatItMerelyAwaits) {
-  int nestedDestroyed = 0, independentDestroyed = 0;
-  Routine independent = scheduler.start(waitForever(&independentDestroyed));
+  Routine independent = scheduler.start(waitForever(&otherDestroyed));
   auto parent = [](Routine other, int* nestedDestroyed) -> Routine {
     co_await waitForever(nestedDestroyed);
     co_await other;
   };
-  Routine p = scheduler.start(parent(independent, &nestedDestroyed));
+  Routine p = scheduler.start(parent(independent, &destroyed));
   scheduler.stop(p);
-  EXPECT_EQ(nestedDestroyed, 1);
-  EXPECT_EQ(independentDestroyed, 0);
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(otherDestroyed, 0);
   EXPECT_TRUE(independent.running());
 }
 
 TEST_F(SchedulerTest, StopAllEndsOnlyTheRoutinesOfThatOwner) {
-  int a = 0, b = 0;
   const auto ownerA = scheduler.newOwner(), ownerB = scheduler.newOwner();
-  for (int i = 0; i < 100; ++i) scheduler.start(waitForever(&a), ownerA);  // past the owner list's compaction
-  Routine kept = scheduler.start(waitForever(&b), ownerB);
+  for (int i = 0; i < 100; ++i) scheduler.start(waitForever(&destroyed), ownerA);  // past the list's compaction
+  Routine kept = scheduler.start(waitForever(&otherDestroyed), ownerB);
   scheduler.stopAll(ownerA);
-  EXPECT_EQ(a, 100);
-  EXPECT_EQ(b, 0);
+  EXPECT_EQ(destroyed, 100);
+  EXPECT_EQ(otherDestroyed, 0);
   EXPECT_TRUE(kept.running());
 }
 
