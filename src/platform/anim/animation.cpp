@@ -49,22 +49,42 @@ void apply(AnimatedProperty p, GameObject& o, float v) {
     t.setLocalScale(s);
   };
   switch (p) {
-    case AnimatedProperty::PositionX: return setPosition(&Vector3::x, v);
-    case AnimatedProperty::PositionY: return setPosition(&Vector3::y, v);
-    case AnimatedProperty::PositionZ: return setPosition(&Vector3::z, v);
-    case AnimatedProperty::ScaleX: return setScale(&Vector3::x, v);
-    case AnimatedProperty::ScaleY: return setScale(&Vector3::y, v);
-    case AnimatedProperty::ScaleZ: return setScale(&Vector3::z, v);
-    case AnimatedProperty::Rotation: return t.setLocalRotation(v);
-    case AnimatedProperty::AnchoredX: if (rt) rt->anchoredPosition.x = v; return;
-    case AnimatedProperty::AnchoredY: if (rt) rt->anchoredPosition.y = v; return;
-    case AnimatedProperty::SizeDeltaX: if (rt) rt->sizeDelta.x = v; return;
-    case AnimatedProperty::SizeDeltaY: if (rt) rt->sizeDelta.y = v; return;
-    case AnimatedProperty::Active: return o.SetActive(v >= 0.5f);
-    case AnimatedProperty::GraphicRed: return setColorChannel(o, &Color::r, v);
-    case AnimatedProperty::GraphicGreen: return setColorChannel(o, &Color::g, v);
-    case AnimatedProperty::GraphicBlue: return setColorChannel(o, &Color::b, v);
-    case AnimatedProperty::GraphicAlpha: return setColorChannel(o, &Color::a, v);
+    case AnimatedProperty::PositionX:
+      return setPosition(&Vector3::x, v);
+    case AnimatedProperty::PositionY:
+      return setPosition(&Vector3::y, v);
+    case AnimatedProperty::PositionZ:
+      return setPosition(&Vector3::z, v);
+    case AnimatedProperty::ScaleX:
+      return setScale(&Vector3::x, v);
+    case AnimatedProperty::ScaleY:
+      return setScale(&Vector3::y, v);
+    case AnimatedProperty::ScaleZ:
+      return setScale(&Vector3::z, v);
+    case AnimatedProperty::Rotation:
+      return t.setLocalRotation(v);
+    case AnimatedProperty::AnchoredX:
+      if (rt) rt->anchoredPosition.x = v;
+      return;
+    case AnimatedProperty::AnchoredY:
+      if (rt) rt->anchoredPosition.y = v;
+      return;
+    case AnimatedProperty::SizeDeltaX:
+      if (rt) rt->sizeDelta.x = v;
+      return;
+    case AnimatedProperty::SizeDeltaY:
+      if (rt) rt->sizeDelta.y = v;
+      return;
+    case AnimatedProperty::Active:
+      return o.SetActive(v >= 0.5f);
+    case AnimatedProperty::GraphicRed:
+      return setColorChannel(o, &Color::r, v);
+    case AnimatedProperty::GraphicGreen:
+      return setColorChannel(o, &Color::g, v);
+    case AnimatedProperty::GraphicBlue:
+      return setColorChannel(o, &Color::b, v);
+    case AnimatedProperty::GraphicAlpha:
+      return setColorChannel(o, &Color::a, v);
     case AnimatedProperty::GroupAlpha:
       if (auto* g = o.GetComponent<CanvasGroup>()) g->alpha = v;
       return;

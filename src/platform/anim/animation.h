@@ -55,10 +55,10 @@ class Animation : public Cloneable<Animation> {
   std::shared_ptr<const AnimationClip> playing_;
   std::vector<Ref<GameObject>> targets_;  // per track of the playing clip; empty when not found
   double time_ = 0;
-  std::int64_t startFrame_ = -1;   // the frame Play ran in: time starts moving on the next one
-  bool eventsAtStart_ = false;     // the first step after Play also sends events at time 0
+  std::int64_t startFrame_ = -1;  // the frame Play ran in: time starts moving on the next one
+  bool eventsAtStart_ = false;    // the first step after Play also sends events at time 0
   bool autoPlayPending_ = false;
-  std::uint64_t generation_ = 0;   // changes with every Play and Stop
+  std::uint64_t generation_ = 0;  // changes with every Play and Stop
 };
 
 }  // namespace engine

@@ -12,13 +12,22 @@
 namespace engine {
 
 enum class AnimatedProperty {
-  PositionX, PositionY, PositionZ,
-  ScaleX, ScaleY, ScaleZ,
+  PositionX,
+  PositionY,
+  PositionZ,
+  ScaleX,
+  ScaleY,
+  ScaleZ,
   Rotation,
-  AnchoredX, AnchoredY,
-  SizeDeltaX, SizeDeltaY,
+  AnchoredX,
+  AnchoredY,
+  SizeDeltaX,
+  SizeDeltaY,
   Active,  // the object is active while the curve reads 0.5 or more
-  GraphicRed, GraphicGreen, GraphicBlue, GraphicAlpha,
+  GraphicRed,
+  GraphicGreen,
+  GraphicBlue,
+  GraphicAlpha,
   GroupAlpha,  // CanvasGroup::alpha
 };
 

@@ -67,7 +67,8 @@ float AnimationCurve::evaluate(float time) const {
   if (keys_.size() == 1) return keys_.front().value;
   const float t = wrap(time);
   // The first key later than t ends the segment; at or past the last key its value holds.
-  const auto next = std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const Keyframe& k) { return v < k.time; });
+  const auto next =
+      std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const Keyframe& k) { return v < k.time; });
   if (next == keys_.end()) return keys_.back().value;
   if (next == keys_.begin()) return keys_.front().value;
   return segment(*(next - 1), *next, t);

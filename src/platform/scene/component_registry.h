@@ -3,8 +3,10 @@
 // template may hold registers its type name and a field loader once, at start-up. Unknown types
 // and unknown or badly typed fields are load errors that name the template and the object path.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -119,10 +121,10 @@ void FieldReader::readComponent(std::string_view field, Ref<T>& out) {
   std::string path;
   if (!has(field)) return;
   read(field, path);
-  std::string where = where_;
-  pendingRefs.emplace_back(path, [&out, field = std::string(field), where](GameObject* target) {
-    T* c = target ? target->GetComponent<T>() : nullptr;
-    if (!c) throw TemplateError(where + ": field '" + field + "': no such component at that path");
+  pendingRefs.emplace_back(path, [&out, field = std::string(field), path, where = where_](GameObject* target) {
+    if (!target) throw TemplateError(where + ": field '" + field + "': no object at path '" + path + "'");
+    T* c = target->GetComponent<T>();
+    if (!c) throw TemplateError(where + ": field '" + field + "': no such component on '" + path + "'");
     out = c;
   });
 }
