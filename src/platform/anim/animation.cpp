@@ -11,6 +11,10 @@ namespace engine {
 
 namespace {
 
+// Clip time adds up frame steps, so a time reached "exactly" may fall a hair short; every
+// comparison against a key moment allows this much.
+constexpr double kTimeEpsilon = 1e-9;
+
 // What a property needs on its object besides the transform; null when nothing.
 const char* requirement(AnimatedProperty p, const GameObject& o) {
   switch (p) {
@@ -118,7 +122,7 @@ std::shared_ptr<const AnimationClip> Animation::getClip(std::string_view name) c
 std::string Animation::where() const { return "Animation on '" + gameObject().pathFrom(nullptr) + "'"; }
 
 bool Animation::Play(std::string_view name) {
-  autoPlayPending_ = false;
+  justEnabled_ = false;
   auto found = getClip(name);
   if (!found) {
     Log::error(where() + ": no clip named '" + std::string(name) + "'");
@@ -135,6 +139,7 @@ bool Animation::Play(std::string_view name) {
 }
 
 void Animation::Stop() {
+  justEnabled_ = false;
   ++generation_;
   playing_.reset();
   targets_.clear();
@@ -172,7 +177,10 @@ bool Animation::fireEvents(double from, double to) {
   const auto generation = generation_;
   const bool includeFrom = eventsAtStart_;
   eventsAtStart_ = false;
-  auto passed = [&](double at) { return (at > from || (includeFrom && at >= from)) && at <= to; };
+  // Steps cover (from, to] shifted by the epsilon, so consecutive steps never both send one moment.
+  auto passed = [&](double at) {
+    return (at > from + kTimeEpsilon || (includeFrom && at >= from - kTimeEpsilon)) && at <= to + kTimeEpsilon;
+  };
   auto send = [&](const AnimationEvent& e) {
     gameObject().SendMessage(e.message);
     return generation == generation_ && !isDestroyed();
@@ -183,35 +191,36 @@ bool Animation::fireEvents(double from, double to) {
       if (passed(e.time) && !send(e)) return false;
     return true;
   }
-  // Unwrapped time: pass k covers [k * length, (k + 1) * length]; PingPong runs odd passes backwards.
+  // Unwrapped time: pass k covers [k * length, (k + 1) * length]; PingPong runs odd passes backwards
+  // and turns on the moment the previous pass ended, which was sent already.
+  const bool pingPong = c.wrapMode == WrapMode::PingPong;
   const double length = c.length;
-  for (auto pass = static_cast<std::int64_t>(std::floor(from / length)); pass * length <= to; ++pass) {
-    const bool backwards = c.wrapMode == WrapMode::PingPong && pass % 2 != 0;
+  for (auto pass = static_cast<std::int64_t>(std::floor(from / length)); pass * length <= to + kTimeEpsilon; ++pass) {
+    const bool backwards = pingPong && pass % 2 != 0;
     for (std::size_t n = 0; n < c.events.size(); ++n) {
       const AnimationEvent& e = backwards ? c.events[c.events.size() - 1 - n] : c.events[n];
-      const double at = pass * length + (backwards ? length - e.time : e.time);
-      if (passed(at) && !send(e)) return false;
+      const double offset = backwards ? length - e.time : e.time;
+      if (pingPong && pass > 0 && offset <= 0) continue;
+      if (passed(pass * length + offset) && !send(e)) return false;
     }
   }
   return true;
 }
 
-void Animation::OnEnable() { autoPlayPending_ = playAutomatically && !clip.empty(); }
+void Animation::OnEnable() { justEnabled_ = true; }
 
-void Animation::OnDisable() {
-  autoPlayPending_ = false;
-  Stop();
-}
+void Animation::OnDisable() { Stop(); }
 
 void Animation::Update() {
-  if (autoPlayPending_) Play(clip);
+  if (justEnabled_ && playAutomatically && !clip.empty()) Play(clip);
+  justEnabled_ = false;
   if (!playing_ || startFrame_ == Time::frameCount()) return;
   const double from = time_;
   time_ += Time::deltaTime() * speed;
   const auto generation = generation_;
   sample();
   if (generation != generation_ || !fireEvents(from, time_)) return;
-  const bool finished = playing_->wrapMode == WrapMode::Once && (time_ >= playing_->length || time_ < 0);
+  const bool finished = playing_->wrapMode == WrapMode::Once && (time_ + kTimeEpsilon >= playing_->length || time_ < 0);
   if (finished) Stop();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Plays keyframed clips on an object and the objects below it. Time advances with the game clock
 // in Update, scaled by `speed`; each frame the current clip's tracks set their properties. With
-// playAutomatically the default clip starts over each time the component becomes enabled.
+// playAutomatically the default clip starts over on the first frame after each enabling.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,7 +57,7 @@ class Animation : public Cloneable<Animation> {
   double time_ = 0;
   std::int64_t startFrame_ = -1;  // the frame Play ran in: time starts moving on the next one
   bool eventsAtStart_ = false;    // the first step after Play also sends events at time 0
-  bool autoPlayPending_ = false;
+  bool justEnabled_ = false;      // playAutomatically is looked at on the next frame
   std::uint64_t generation_ = 0;  // changes with every Play and Stop
 };
 

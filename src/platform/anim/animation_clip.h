@@ -53,7 +53,7 @@ struct AnimationClip {
   float length = 0;  // seconds
   WrapMode wrapMode = WrapMode::Once;
   std::vector<AnimationTrack> tracks;
-  std::vector<AnimationEvent> events;  // sorted by time
+  std::vector<AnimationEvent> events;  // in time order
 };
 
 }  // namespace engine

@@ -83,7 +83,7 @@ const AudioSource::Voice* AudioSource::mainVoice() const {
 }
 
 void AudioSource::Play() {
-  autoPlayPending_ = false;
+  justEnabled_ = false;
   if (!canPlay("play")) return;
   auto sound = resolveClip();
   if (!sound) return;
@@ -113,7 +113,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> sound, float volu
 }
 
 void AudioSource::Stop() {
-  autoPlayPending_ = false;
+  justEnabled_ = false;
   voices_.clear();
 }
 
@@ -153,13 +153,13 @@ AudioSource* AudioSource::findByTag(std::string_view wanted) {
   return nullptr;
 }
 
-void AudioSource::OnEnable() { autoPlayPending_ = playOnAwake; }
+void AudioSource::OnEnable() { justEnabled_ = true; }
 
 void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Update() {
-  if (autoPlayPending_ && (clip || !clipName.empty())) Play();
-  autoPlayPending_ = false;
+  if (justEnabled_ && playOnAwake && (clip || !clipName.empty())) Play();
+  justEnabled_ = false;
   const std::int64_t frame = Time::frameCount();
   const double step = Time::deltaTime();
   for (auto& v : voices_)

@@ -97,7 +97,7 @@ class AudioSource : public Cloneable<AudioSource> {
 
   float volume_ = 1;
   bool mute_ = false;
-  bool autoPlayPending_ = false;
+  bool justEnabled_ = false;  // playOnAwake is looked at on the next frame, once settings are in
   std::vector<Voice> voices_;
 };
 
