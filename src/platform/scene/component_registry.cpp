@@ -36,12 +36,14 @@ bool parseHexColor(const std::string& text, Color& out) {
 
 }  // namespace
 
+std::shared_ptr<const nlohmann::json> AssetResolver::templateJson(std::string_view name) {
+  throw TemplateError("no template '" + std::string(name) + "'");
+}
+
 FieldReader::FieldReader(const nlohmann::json& fields, AssetResolver& assets, std::string where)
     : fields_(fields), assets_(assets), where_(std::move(where)) {}
 
-bool FieldReader::has(std::string_view field) const {
-  return fields_.is_object() && fields_.contains(field);
-}
+bool FieldReader::has(std::string_view field) const { return fields_.is_object() && fields_.contains(field); }
 
 const nlohmann::json* FieldReader::find(std::string_view field) {
   if (!has(field)) return nullptr;
@@ -99,9 +101,8 @@ void FieldReader::read(std::string_view field, Color& out) {
     if (!parseHexColor(v->get<std::string>(), out)) fail(field, "expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
     return;
   }
-  const bool valid = numberArray(*v, 3, 4) && std::all_of(v->begin(), v->end(), [](const json& e) {
-                       return number(e) >= 0 && number(e) <= 1;
-                     });
+  const bool valid = numberArray(*v, 3, 4) &&
+                     std::all_of(v->begin(), v->end(), [](const json& e) { return number(e) >= 0 && number(e) <= 1; });
   if (!valid) fail(field, "expected a colour [r, g, b, a] with parts in 0..1");
   out = {number((*v)[0]), number((*v)[1]), number((*v)[2]), v->size() == 4 ? number((*v)[3]) : 1.0f};
 }

@@ -29,9 +29,11 @@ class TemplateError : public std::runtime_error {
 class AssetResolver {
  public:
   virtual ~AssetResolver() = default;
-  virtual std::shared_ptr<const Sprite> sprite(std::string_view name) = 0;       // throws when missing
-  virtual std::shared_ptr<const FontFace> font(std::string_view name) = 0;       // throws when missing
+  virtual std::shared_ptr<const Sprite> sprite(std::string_view name) = 0;  // throws when missing
+  virtual std::shared_ptr<const FontFace> font(std::string_view name) = 0;  // throws when missing
   virtual bool hasTemplate(std::string_view name) = 0;
+  // The JSON of a template; throws when missing. Resolvers that hold no templates keep the default.
+  virtual std::shared_ptr<const nlohmann::json> templateJson(std::string_view name);
 };
 
 // Reads one component's fields; every field the template gives must be read by the loader.
@@ -41,8 +43,8 @@ class FieldReader {
 
   bool has(std::string_view field) const;
   // Each read() leaves `out` unchanged when the field is absent, throws TemplateError when it has
-  // the wrong type. Vectors are [x, y] / [x, y, z]; colours [r, g, b, a] in 0..1 or "#rrggbb[aa]";
-  // rects [x, y, width, height].
+  // the wrong type. Vectors are [x, y] / [x, y, z] ([x, y] keeps z); colours [r, g, b, a] or
+  // [r, g, b] in 0..1 or "#rrggbb[aa]"; rects [x, y, width, height].
   void read(std::string_view field, bool& out);
   void read(std::string_view field, int& out);
   void read(std::string_view field, float& out);
@@ -92,10 +94,9 @@ class ComponentRegistry {
 
   template <class T>
   void add(std::string typeName, std::function<void(T&, FieldReader&)> load) {
-    entries_[std::move(typeName)] = Entry{[] { return std::make_shared<T>(); },
-                                         [load = std::move(load)](Component& c, FieldReader& r) {
-                                           load(static_cast<T&>(c), r);
-                                         }};
+    entries_[std::move(typeName)] =
+        Entry{[] { return std::make_shared<T>(); },
+              [load = std::move(load)](Component& c, FieldReader& r) { load(static_cast<T&>(c), r); }};
   }
   const Entry* find(std::string_view typeName) const;
 

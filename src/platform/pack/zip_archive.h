@@ -1,0 +1,48 @@
+#pragma once
+// Thin owners of libzip archives: reading entries of a pack, and writing a pack deterministically
+// (entries in the order added, every entry with the same fixed time stamp).
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+struct zip;
+
+namespace engine {
+
+class ZipReader {
+ public:
+  // Throws std::runtime_error "not found" or "not a zip archive (...)".
+  explicit ZipReader(const std::string& path);
+  ~ZipReader();
+  ZipReader(const ZipReader&) = delete;
+  ZipReader& operator=(const ZipReader&) = delete;
+
+  std::vector<std::string> entryNames() const;
+  // Throws std::runtime_error "entry '<name>' is missing" or "entry '<name>' is damaged (...)".
+  std::vector<std::uint8_t> read(const std::string& entry) const;
+
+ private:
+  zip* archive_ = nullptr;
+};
+
+class ZipWriter {
+ public:
+  // Throws std::runtime_error naming the file when it cannot be created.
+  explicit ZipWriter(const std::string& path);
+  // Discards the archive unless close() succeeded.
+  ~ZipWriter();
+  ZipWriter(const ZipWriter&) = delete;
+  ZipWriter& operator=(const ZipWriter&) = delete;
+
+  void add(const std::string& entry, std::vector<std::uint8_t> bytes);
+  // Writes the file; throws std::runtime_error naming it on failure.
+  void close();
+
+ private:
+  std::string path_;
+  zip* archive_ = nullptr;
+  std::list<std::vector<std::uint8_t>> buffers_;  // libzip reads them only when closing
+};
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+#include "platform/scene/template.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "platform/scene/template_placement.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+// One template being built: its name, where it was included from, and its root once it exists.
+struct Scope {
+  std::string templateName;
+  std::string includedFrom;  // " (in template 'x' at 'a/b')" for included templates
+  GameObject* root = nullptr;
+};
+
+// An object reference waiting for the tree: the path is taken from the root of its template.
+struct PendingRef {
+  GameObject* root;
+  std::string path;
+  std::function<void(GameObject*)> resolve;
+};
+
+class TemplateBuilder {
+ public:
+  explicit TemplateBuilder(AssetResolver& assets) : assets_(assets) {}
+
+  GameObject* build(std::string_view name, GameObject* parent) {
+    bool rootActive = true;
+    Scope scope{std::string(name), "", nullptr};
+    GameObject* root = nullptr;
+    try {
+      chain_.push_back(scope.templateName);
+      const auto doc = templateJson(scope, "", scope.templateName);
+      root = buildObject(*doc, parent, scope, "", &rootActive);
+      for (const PendingRef& ref : refs_) ref.resolve(ref.path.empty() ? ref.root : ref.root->Find(ref.path));
+    } catch (...) {
+      if (first_) Destroy(first_);
+      throw;
+    }
+    root->SetActive(rootActive);
+    return root;
+  }
+
+ private:
+  static std::string where(const Scope& scope, const std::string& path) {
+    return "template '" + scope.templateName + "'" + scope.includedFrom + ", object '" + path + "'";
+  }
+  [[noreturn]] static void fail(const Scope& scope, const std::string& path, const std::string& problem) {
+    throw TemplateError(where(scope, path) + ": " + problem);
+  }
+  static void allowOnly(const json& node, std::initializer_list<const char*> keys, const Scope& scope,
+                        const std::string& path) {
+    for (const auto& [key, value] : node.items())
+      if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
+        fail(scope, path, "unknown key '" + key + "'");
+  }
+  std::shared_ptr<const json> templateJson(const Scope& scope, const std::string& path, const std::string& name) {
+    if (!assets_.hasTemplate(name)) {
+      if (path.empty()) throw TemplateError("no template '" + name + "'");
+      fail(scope, path, "no template '" + name + "'");
+    }
+    try {
+      return assets_.templateJson(name);
+    } catch (const TemplateError&) {
+      throw;
+    } catch (const std::exception& e) {
+      throw TemplateError("template '" + name + "': " + e.what());
+    }
+  }
+  static std::string childPath(const std::string& parentPath, const std::string& name) {
+    return parentPath.empty() ? name : parentPath + "/" + name;
+  }
+
+  // `rootActive` is given for the outermost root only: it is built inactive and activated last.
+  GameObject* buildObject(const json& node, GameObject* parent, Scope& scope, const std::string& parentPath,
+                          bool* rootActive = nullptr) {
+    if (!node.is_object()) fail(scope, childPath(parentPath, "?"), "an object must be a JSON object");
+    const bool isRoot = scope.root == nullptr;
+    std::string name = isRoot ? scope.templateName : "";
+    if (node.contains("name")) {
+      if (!node["name"].is_string()) fail(scope, childPath(parentPath, "?"), "'name' must be a text");
+      name = node["name"].get<std::string>();
+    }
+    if (name.empty() && node.contains("template") && node["template"].is_string()) name = node["template"];
+    const std::string path = childPath(parentPath, name.empty() ? "?" : name);
+    if (node.contains("template")) return include(node, parent, scope, path, rootActive);
+    allowOnly(node, {"name", "active", "rect", "transform", "components", "children"}, scope, path);
+    if (name.empty()) fail(scope, path, "an object needs a 'name'");
+    if (node.contains("rect") && node.contains("transform")) fail(scope, path, "give either 'rect' or 'transform'");
+
+    const bool interface = node.contains("rect") || (!node.contains("transform") && parent && parent->rectTransform());
+    GameObject* object =
+        GameObject::create(name, parent, interface ? GameObject::Kind::Interface : GameObject::Kind::World);
+    if (isRoot) scope.root = object;
+    if (!first_) first_ = object;
+    const bool active = readActive(node, scope, path);
+    if (rootActive) {
+      *rootActive = active;
+      object->SetActive(false);
+    } else {
+      object->SetActive(active);
+    }
+    place(node, *object, scope, path);
+    addComponents(node, *object, scope, path);
+    if (node.contains("children")) {
+      if (!node["children"].is_array()) fail(scope, path, "'children' must be a list");
+      for (const json& child : node["children"]) buildObject(child, object, scope, path);
+    }
+    return object;
+  }
+
+  GameObject* include(const json& node, GameObject* parent, Scope& scope, const std::string& path, bool* rootActive) {
+    allowOnly(node, {"template", "name", "active", "rect", "transform"}, scope, path);
+    if (!node["template"].is_string()) fail(scope, path, "'template' must be a template name");
+    const std::string name = node["template"].get<std::string>();
+    if (std::find(chain_.begin(), chain_.end(), name) != chain_.end()) {
+      std::string cycle;
+      for (const std::string& t : chain_) cycle += t + " -> ";
+      fail(scope, path, "template '" + name + "' includes itself (" + cycle + name + ")");
+    }
+    const auto doc = templateJson(scope, path, name);
+
+    Scope inner{name, " (in template '" + scope.templateName + "' at '" + path + "')", nullptr};
+    chain_.push_back(name);
+    GameObject* object = buildObject(*doc, parent, inner, "", rootActive);
+    chain_.pop_back();
+    if (!scope.root) scope.root = object;
+
+    if (node.contains("name")) object->name = node["name"].get<std::string>();
+    if (node.contains("active")) {
+      const bool active = readActive(node, scope, path);
+      if (rootActive)
+        *rootActive = active;
+      else
+        object->SetActive(active);
+    }
+    place(node, *object, scope, path);
+    return object;
+  }
+
+  static bool readActive(const json& node, const Scope& scope, const std::string& path) {
+    if (!node.contains("active")) return true;
+    if (!node["active"].is_boolean()) fail(scope, path, "'active' must be true or false");
+    return node["active"].get<bool>();
+  }
+
+  void place(const json& node, GameObject& object, const Scope& scope, const std::string& path) {
+    for (const char* key : {"rect", "transform"}) {
+      if (!node.contains(key)) continue;
+      const json& fields = node[key];
+      if (!fields.is_object()) fail(scope, path, std::string("'") + key + "' must be an object");
+      FieldReader reader(fields, assets_, where(scope, path) + ", " + key);
+      if (key == std::string_view("transform")) {
+        readTransformPlacement(reader, object.transform());
+      } else {
+        if (!object.rectTransform()) fail(scope, path, "'rect' given for a world object");
+        readRectPlacement(reader, *object.rectTransform());
+      }
+    }
+  }
+
+  void addComponents(const json& node, GameObject& object, const Scope& scope, const std::string& path) {
+    if (!node.contains("components")) return;
+    if (!node["components"].is_array()) fail(scope, path, "'components' must be a list");
+    for (const json& spec : node["components"]) {
+      if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string())
+        fail(scope, path, "each component needs a \"type\"");
+      const std::string type = spec["type"].get<std::string>();
+      const ComponentRegistry::Entry* entry = ComponentRegistry::instance().find(type);
+      if (!entry) fail(scope, path, "unknown component type '" + type + "'");
+      json fields = spec;
+      fields.erase("type");
+      FieldReader reader(fields, assets_, where(scope, path) + ", component '" + type + "'");
+      Component* component = object.AddComponent(entry->make());
+      entry->load(*component, reader);
+      reader.finish();
+      for (auto& [refPath, resolve] : reader.pendingRefs) refs_.push_back({scope.root, refPath, std::move(resolve)});
+    }
+  }
+
+  AssetResolver& assets_;
+  std::vector<std::string> chain_;  // templates being built, outermost first
+  std::vector<PendingRef> refs_;
+  GameObject* first_ = nullptr;  // the outermost root, destroyed when building fails
+};
+
+}  // namespace
+
+GameObject* instantiateTemplate(std::string_view templateName, AssetResolver& assets, GameObject* parent) {
+  return TemplateBuilder(assets).build(templateName, parent);
+}
+
+}  // namespace engine

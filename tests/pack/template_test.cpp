@@ -1,0 +1,357 @@
+#include "platform/scene/template.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "pack/pack_fixture.h"
+#include "platform/app.h"
+#include "platform/pack/pack_resolver.h"
+#include "platform/scene/stage.h"
+
+namespace {
+
+using engine::Color;
+using engine::FieldReader;
+using engine::GameObject;
+using engine::Ref;
+using engine::TemplateError;
+using engine::Vector2;
+using engine::Vector3;
+using nlohmann::json;
+using ::testing::HasSubstr;
+
+enum class Mood { Calm, Fierce };
+
+// A component with one field of each kind a template can give; notes what its Awake saw.
+class Probe : public engine::Component {
+ public:
+  std::string label;
+  int count = 0;
+  Mood mood = Mood::Calm;
+  std::shared_ptr<const engine::Sprite> icon;
+  std::shared_ptr<const engine::FontFace> font;
+  Ref<GameObject> target;
+  Ref<Probe> partner;
+
+  bool awoken = false;
+  bool refsSetAtAwake = false;
+  std::size_t childrenAtAwake = 0;
+
+ protected:
+  void Awake() override {
+    awoken = true;
+    refsSetAtAwake = bool(target) && bool(partner);
+    childrenAtAwake = gameObject().childCount();
+  }
+};
+
+void registerProbe() {
+  engine::ComponentRegistry::instance().add<Probe>("Probe", [](Probe& p, FieldReader& r) {
+    r.read("label", p.label);
+    r.read("count", p.count);
+    r.readEnum("mood", p.mood, {{"calm", Mood::Calm}, {"fierce", Mood::Fierce}});
+    r.readSprite("icon", p.icon);
+    r.readFont("font", p.font);
+    r.readObject("target", p.target);
+    r.readComponent("partner", p.partner);
+  });
+}
+
+// Templates written inline; no pictures or fonts.
+class InlineAssets : public engine::AssetResolver {
+ public:
+  explicit InlineAssets(std::map<std::string, std::string> templates) : templates_(std::move(templates)) {}
+  std::shared_ptr<const engine::Sprite> sprite(std::string_view name) override {
+    throw std::runtime_error("no sprite '" + std::string(name) + "'");
+  }
+  std::shared_ptr<const engine::FontFace> font(std::string_view name) override {
+    throw std::runtime_error("no font '" + std::string(name) + "'");
+  }
+  bool hasTemplate(std::string_view name) override { return templates_.count(std::string(name)) > 0; }
+  std::shared_ptr<const json> templateJson(std::string_view name) override {
+    return std::make_shared<const json>(json::parse(templates_.at(std::string(name))));
+  }
+
+ private:
+  std::map<std::string, std::string> templates_;
+};
+
+class TemplateTest : public ::testing::Test {
+ protected:
+  void SetUp() override { registerProbe(); }
+  engine::App app;
+  engine::Stage& stage = engine::Stage::install(app);
+  GameObject* canvas = GameObject::create("canvas", nullptr, GameObject::Kind::Interface);
+};
+
+TEST_F(TemplateTest, BuildsNestedTemplatesWithPlacementsFlagsAndReferences) {
+  packtest::ScratchDir dir;
+  const auto base = engine::Pack::open(packtest::buildFixturePack("base", dir.path(), dir / "out").string());
+  engine::PackResolver assets({base});
+
+  GameObject* root = engine::instantiateTemplate("battlePanel", assets, canvas);
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->parent(), canvas);
+  EXPECT_EQ(root->name, "battlePanel");
+  EXPECT_TRUE(root->activeSelf());
+  EXPECT_EQ(root->rectTransform()->anchorMax, (Vector2{1, 1}));
+  EXPECT_EQ(root->rectTransform()->sizeDelta, (Vector2{0, 0}));
+
+  GameObject* slots = root->Find("slots");
+  GameObject* slot1 = root->Find("slots/slot1");
+  GameObject* slot2 = root->Find("slots/slot2");
+  GameObject* hidden = root->Find("hidden");
+  GameObject* body = root->Find("body");
+  ASSERT_TRUE(slots && slot1 && slot2 && hidden && body);
+  EXPECT_EQ(slots->rectTransform()->anchoredPosition, (Vector2{10, 20}));
+  EXPECT_EQ(slots->rectTransform()->pivot, (Vector2{0, 1}));
+  EXPECT_EQ(slots->rectTransform()->sizeDelta, (Vector2{300, 100}));
+  EXPECT_EQ(slots->transform().localRotation(), 15);
+  EXPECT_EQ(slots->transform().localPosition().z, -2);
+  // Included roots keep their template's placement where the include does not override it.
+  EXPECT_EQ(slot1->rectTransform()->anchoredPosition, (Vector2{-50, 0}));
+  EXPECT_EQ(slot1->rectTransform()->sizeDelta, (Vector2{80, 120}));
+  EXPECT_EQ(slot2->rectTransform()->sizeDelta, (Vector2{80, 120}));
+  EXPECT_EQ(root->Find("slots/slot1/icon")->rectTransform()->offsetMin(), (Vector2{5, 6}));
+  EXPECT_EQ(root->Find("slots/slot1/icon")->rectTransform()->offsetMax(), (Vector2{-7, -8}));
+  EXPECT_NE(hidden->rectTransform(), nullptr) << "an object without placement takes its parent's kind";
+  EXPECT_EQ(body->rectTransform(), nullptr);
+  EXPECT_EQ(body->transform().localPosition(), (Vector3{1, 2, 3}));
+  EXPECT_EQ(body->transform().localScale(), (Vector3{2, 4, 1}));
+  EXPECT_EQ(body->transform().localRotation(), 30);
+
+  const struct {
+    const char* path;
+    bool activeSelf;
+    bool awoken;
+  } flags[] = {{"slots/slot1", true, true},
+               {"slots/slot2", false, false},
+               {"slots/slot2/icon", true, false},
+               {"hidden", false, false}};
+  for (const auto& f : flags) {
+    EXPECT_EQ(root->Find(f.path)->activeSelf(), f.activeSelf) << f.path;
+    if (auto* probe = root->Find(f.path)->GetComponent<Probe>()) {
+      EXPECT_EQ(probe->awoken, f.awoken) << f.path;
+    }
+  }
+
+  auto* panel = root->GetComponent<Probe>();
+  EXPECT_EQ(panel->label, "panel");
+  EXPECT_EQ(panel->target.get(), root->Find("slots/slot2/icon"));
+  EXPECT_EQ(panel->partner.get(), slot1->GetComponent<Probe>());
+  EXPECT_TRUE(panel->refsSetAtAwake);
+  EXPECT_EQ(panel->childrenAtAwake, 3u) << "Awake runs once the whole tree exists";
+  // References inside an included template start at that include's root.
+  EXPECT_EQ(slot1->GetComponent<Probe>()->target.get(), slot1->Find("icon"));
+  EXPECT_EQ(slot2->GetComponent<Probe>()->target.get(), slot2->Find("icon"));
+  EXPECT_EQ(slot1->GetComponent<Probe>()->icon, base->sprite("frame"));
+  EXPECT_EQ(slot1->Find("icon")->GetComponent<Probe>()->icon, base->sprite("icon_sword"));
+}
+
+TEST_F(TemplateTest, InactiveRootStaysAsleepUntilActivated) {
+  InlineAssets assets(std::map<std::string, std::string>{
+      {"main", R"({"active": false, "components": [{"type": "Probe", "mood": "fierce", "count": 4, "target": ""}]})"}});
+  GameObject* root = engine::instantiateTemplate("main", assets, canvas);
+  EXPECT_EQ(root->name, "main") << "the root is named after its template by default";
+  EXPECT_FALSE(root->activeSelf());
+  auto* probe = root->GetComponent<Probe>();
+  EXPECT_FALSE(probe->awoken);
+  EXPECT_EQ(probe->mood, Mood::Fierce);
+  EXPECT_EQ(probe->count, 4);
+  EXPECT_EQ(probe->target.get(), root);
+  root->SetActive(true);
+  EXPECT_TRUE(probe->awoken);
+}
+
+TEST_F(TemplateTest, ErrorsNameTheTemplateTheObjectAndTheProblem) {
+  const struct Case {
+    std::map<std::string, std::string> templates;
+    std::vector<std::string> fragments;
+  } cases[] = {
+      {{{"main", R"({"children": [{"name": "a", "components": [{"type": "Nope"}]}]})"}},
+       {"template 'main', object 'main/a': unknown component type 'Nope'"}},
+      {{{"main", R"({"components": [{"type": "Probe", "colour": 1}]})"}},
+       {"template 'main', object 'main', component 'Probe': field 'colour': unknown field"}},
+      {{{"main", R"({"components": [{"type": "Probe", "count": "three"}]})"}},
+       {"object 'main', component 'Probe': field 'count': expected a whole number"}},
+      {{{"main", R"({"components": [{"type": "Probe", "mood": "sleepy"}]})"}},
+       {"object 'main', component 'Probe': field 'mood': unknown value 'sleepy'"}},
+      {{{"main", R"({"name": "m", "components": [{"type": "Probe", "icon": "ghost"}]})"}},
+       {"template 'main', object 'm', component 'Probe': field 'icon': no sprite 'ghost'"}},
+      {{{"main", R"({"components": [{"type": "Probe", "font": "ghost"}]})"}}, {"field 'font': no font 'ghost'"}},
+      {{{"main", R"({"children": [{"name": "b", "children": [{"template": "ghost", "name": "g"}]}]})"}},
+       {"template 'main', object 'main/b/g': no template 'ghost'"}},
+      {{{"main", R"({"children": [{"name": "a"}], "components": [{"type": "Probe", "target": "a/zz"}]})"}},
+       {"template 'main', object 'main', component 'Probe': field 'target': no object at path 'a/zz'"}},
+      {{{"main", R"({"children": [{"name": "a"}], "components": [{"type": "Probe", "partner": "a"}]})"}},
+       {"object 'main', component 'Probe': field 'partner': no such component on 'a'"}},
+      {{{"main", R"({"children": [{"template": "loop"}]})"}, {"loop", R"({"children": [{"template": "main"}]})"}},
+       {"template 'loop' (in template 'main' at 'main/loop'), object 'loop/main': "
+        "template 'main' includes itself (main -> loop -> main)"}},
+      {{{"main", R"({"children": [{"template": "slot", "name": "s1"}]})"},
+        {"slot", R"({"children": [{"name": "x", "components": [{"type": "Probe", "count": 1.5}]}]})"}},
+       {"template 'slot' (in template 'main' at 'main/s1'), object 'slot/x', component 'Probe': field 'count': "
+        "expected a whole number"}},
+      {{{"main", R"({"children": [{"name": "a", "rect": {"anchorMin": [1]}}]})"}},
+       {"template 'main', object 'main/a', rect: field 'anchorMin': expected [x, y]"}},
+      {{{"main", R"({"children": [{"name": "a", "rect": {"size": [1, 1]}}]})"}},
+       {"object 'main/a', rect: field 'size': unknown field"}},
+      {{{"main", R"({"children": [{"name": "a", "colour": 1}]})"}}, {"object 'main/a': unknown key 'colour'"}},
+      {{{"main", R"({"children": [{"children": []}]})"}}, {"object 'main/?': an object needs a 'name'"}},
+      {{{"main", R"({"transform": {}, "children": [{"template": "slot", "rect": {"pivot": [0, 0]}}]})"},
+        {"slot", R"({"transform": {"localPosition": [1, 1]}})"}},
+       {"template 'main', object 'main/slot': 'rect' given for a world object"}},
+      {{}, {"no template 'main'"}},
+  };
+  for (const Case& c : cases) {
+    InlineAssets assets(c.templates);
+    std::string message;
+    try {
+      engine::instantiateTemplate("main", assets, canvas);
+      ADD_FAILURE() << "no error for " << c.fragments[0];
+    } catch (const TemplateError& e) {
+      message = e.what();
+    }
+    for (const std::string& fragment : c.fragments) EXPECT_THAT(message, HasSubstr(fragment));
+    app.runFrame();
+    EXPECT_EQ(canvas->childCount(), 0u) << "the partial tree goes: " << c.fragments[0];
+  }
+}
+
+TEST(FieldReaderTest, ReadsEachTypeAndLeavesAbsentFieldsAlone) {
+  InlineAssets assets(std::map<std::string, std::string>{});
+  const json fields = json::parse(R"({"flag": true, "count": -3, "speed": 2.5, "title": "山门",
+      "at": [1, 2], "deep": [1, 2, 3], "hex": "#ff000080", "list": [0, 0.5, 1], "area": [1, 2, 3, 4],
+      "names": ["a", "b"], "weights": [0.5, 2], "raw": {"k": [1]}})");
+  FieldReader r(fields, assets, "here");
+  bool flag = false;
+  int count = 0, untouched = 7;
+  float speed = 0;
+  std::string title;
+  Vector2 at;
+  Vector3 deep, flat{0, 0, 9};
+  Color hex, list;
+  engine::Rect area;
+  std::vector<std::string> names;
+  std::vector<float> weights;
+  json raw;
+  r.read("flag", flag);
+  r.read("count", count);
+  r.read("speed", speed);
+  r.read("title", title);
+  r.read("at", at);
+  r.read("deep", deep);
+  r.read("at", flat);
+  r.read("hex", hex);
+  r.read("list", list);
+  r.read("area", area);
+  r.read("names", names);
+  r.read("weights", weights);
+  r.read("raw", raw);
+  r.read("absent", untouched);
+  EXPECT_NO_THROW(r.finish());
+  EXPECT_TRUE(flag);
+  EXPECT_EQ(count, -3);
+  EXPECT_EQ(speed, 2.5f);
+  EXPECT_EQ(title, "山门");
+  EXPECT_EQ(at, (Vector2{1, 2}));
+  EXPECT_EQ(deep, (Vector3{1, 2, 3}));
+  EXPECT_EQ(flat, (Vector3{1, 2, 9})) << "[x, y] keeps z";
+  EXPECT_EQ(hex, (Color{1, 0, 0, 128 / 255.0f}));
+  EXPECT_EQ(list, (Color{0, 0.5f, 1, 1}));
+  EXPECT_EQ(area, (engine::Rect{1, 2, 3, 4}));
+  EXPECT_EQ(names, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(weights, (std::vector<float>{0.5f, 2}));
+  EXPECT_EQ(raw, json::parse(R"({"k": [1]})"));
+  EXPECT_EQ(untouched, 7);
+}
+
+TEST(FieldReaderTest, BadValuesNameTheFieldAndWhatWasExpected) {
+  InlineAssets assets(std::map<std::string, std::string>{});
+  const struct {
+    const char* value;
+    std::function<void(FieldReader&)> read;
+    const char* expected;
+  } cases[] = {
+      {"1",
+       [](FieldReader& r) {
+         bool b;
+         r.read("f", b);
+       },
+       "expected true or false"},
+      {"1.5",
+       [](FieldReader& r) {
+         int i;
+         r.read("f", i);
+       },
+       "expected a whole number"},
+      {"\"1\"",
+       [](FieldReader& r) {
+         float v;
+         r.read("f", v);
+       },
+       "expected a number"},
+      {"[1, 2, 3]",
+       [](FieldReader& r) {
+         Vector2 v;
+         r.read("f", v);
+       },
+       "expected [x, y]"},
+      {"[1]",
+       [](FieldReader& r) {
+         Vector3 v;
+         r.read("f", v);
+       },
+       "expected [x, y] or [x, y, z]"},
+      {"[1, 0, 255]",
+       [](FieldReader& r) {
+         Color c;
+         r.read("f", c);
+       },
+       "expected a colour [r, g, b, a] with parts in 0..1"},
+      {"\"#ff00\"",
+       [](FieldReader& r) {
+         Color c;
+         r.read("f", c);
+       },
+       "expected a colour \"#rrggbb\""},
+      {"\"#gg0000\"",
+       [](FieldReader& r) {
+         Color c;
+         r.read("f", c);
+       },
+       "expected a colour \"#rrggbb\""},
+      {"[1, 2, 3]",
+       [](FieldReader& r) {
+         engine::Rect v;
+         r.read("f", v);
+       },
+       "expected [x, y, width, height]"},
+      {"[\"a\", 1]",
+       [](FieldReader& r) {
+         std::vector<std::string> v;
+         r.read("f", v);
+       },
+       "expected a list of texts"},
+      {"3",
+       [](FieldReader& r) {
+         Ref<GameObject> o;
+         r.readObject("f", o);
+       },
+       "expected a text"},
+  };
+  for (const auto& c : cases) {
+    const json fields = {{"f", json::parse(c.value)}};
+    FieldReader r(fields, assets, "template 't', object 'o'");
+    try {
+      c.read(r);
+      ADD_FAILURE() << "no error for " << c.value << " (" << c.expected << ")";
+    } catch (const TemplateError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(std::string("template 't', object 'o': field 'f': ") + c.expected)) << c.value;
+    }
+  }
+}
+
+}  // namespace
