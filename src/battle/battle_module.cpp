@@ -4,7 +4,7 @@ namespace modules::battle {
 
 void BattleModule::init() {
   createModelAndService();
-  RegPanel(ModuleEnum::Battle, "battlePanel", "uires.abd");
+  RegPanel<BattlePanel>(ModuleEnum::Battle, "battlePanel", "uires.abd");
 }
 
 }  // namespace modules::battle

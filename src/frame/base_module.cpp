@@ -1,6 +1,7 @@
 #include "frame/base_module.h"
 
 #include "frame/event_dispatcher.h"
+#include "frame/ui/base_panel.h"
 
 namespace kestrel::ui::basic {
 
@@ -17,8 +18,8 @@ BaseModule::~BaseModule() {
   global.RemoveEventListener(ModuleEvent::HIDE_MAIN_VIEW, Listener::of(this, &BaseModule::onHideEvent));
 }
 
-void BaseModule::RegPanel(std::int8_t id, std::optional<std::string> prefab, std::optional<std::string> res,
-                          std::vector<std::string> refs) {
+void BaseModule::registerPanel(std::int8_t id, std::optional<std::string> prefab, std::optional<std::string> res,
+                               std::vector<std::string> refs) {
   moduleID = id;
   prefabName = std::move(prefab);
   moduleRes = std::move(res);
@@ -37,11 +38,8 @@ void BaseModule::onShowEvent(EventData& eventData) {
 
 void BaseModule::onHideEvent(EventData& eventData) {
   if (eventData.intVal != moduleID) return;
-  hidePanel();
+  if (BasePanel<>* panel = getPanel()) panel->Hide();
 }
-
-void BaseModule::loadResAndShow(const kestrel::basic::Args&) {}
-void BaseModule::hidePanel() {}
 
 }  // namespace kestrel::ui::basic
 

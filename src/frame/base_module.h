@@ -3,6 +3,7 @@
 // ID through "SHOW_MAIN_VIEW" / "HIDE_MAIN_VIEW" on the global dispatcher; screens never call
 // each other.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,13 @@
 
 #include "frame/event_data.h"
 #include "frame/module_enum.h"
+#include "frame/ui/panel_fwd.h"
+#include "platform/routine.h"
+#include "platform/scene/game_object.h"
+
+namespace engine {
+class Pack;
+}
 
 namespace kestrel::ui::basic {
 
@@ -25,7 +33,11 @@ class BaseModule {
   std::vector<std::string> usingAssets;  // packs this module holds a use on
   kestrel::basic::LoadStateEnum resState = kestrel::basic::LoadStateEnum::EMPTY;
   std::string showTabName;
+  engine::Ref<BasePanel<>> _panel;
+  // Adds the module's panel class to the panel's object.
+  std::function<BasePanel<>*(engine::GameObject&)> panleType;
   std::string panelInitEvent;
+  std::shared_ptr<engine::Pack> mainAssetBundle;
 
   BaseModule() = default;
   virtual ~BaseModule();
@@ -45,17 +57,31 @@ class BaseModule {
     return service;
   }
 
-  // Remembers where the panel comes from and starts listening for show and hide requests.
-  void RegPanel(std::int8_t moduleID, std::optional<std::string> prefabName, std::optional<std::string> moduleRes,
-                std::vector<std::string> refRes = {});
+  // Remembers the panel class T and where its template comes from, and starts listening for show
+  // and hide requests.
+  template <class T>
+  void RegPanel(std::int8_t id, std::optional<std::string> prefab, std::optional<std::string> res,
+                std::vector<std::string> refs = {}) {
+    panleType = [](engine::GameObject& go) -> BasePanel<>* { return go.AddComponent<T>(); };
+    registerPanel(id, std::move(prefab), std::move(res), std::move(refs));
+  }
 
   void onShowEvent(kestrel::basic::EventData& eventData);
   void onHideEvent(kestrel::basic::EventData& eventData);
 
-  // Builds the panel from its template if needed and shows it with `args`; hides it. The panel
-  // host (scene layer) implements them; a module without a panel host shows nothing.
-  virtual void loadResAndShow(const kestrel::basic::Args& args);
-  virtual void hidePanel();
+  // Loads the module's packs, builds the panel from its template if it is not up, then shows it.
+  void loadResAndShow(kestrel::basic::Args args);
+  BasePanel<>* getPanel() const;
+  void destroyPanel();
+  void unloadRes();
+
+ private:
+  void registerPanel(std::int8_t id, std::optional<std::string> prefab, std::optional<std::string> res,
+                     std::vector<std::string> refs);
+  engine::Routine loading(kestrel::basic::Args args);
+  engine::Routine loadRes();
+  // Builds the panel from the template `prefabName` of mainAssetBundle, inactive, and runs its Init.
+  void onLoadCmpCall();
 };
 
 }  // namespace kestrel::ui::basic

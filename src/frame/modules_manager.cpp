@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "frame/asset_bundle_manager.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 
@@ -24,6 +25,19 @@ modules::pausegame::PauseGameModule* ModulesManager::pauseGame = nullptr;
 modules::baolu::BaoluModule* ModulesManager::baolu = nullptr;
 modules::battleloots::BattleLootsModule* ModulesManager::battleLoots = nullptr;
 std::vector<std::unique_ptr<kestrel::ui::basic::BaseModule>> ModulesManager::allModules;
+std::shared_ptr<engine::Pack> ModulesManager::currentLanAb;
+
+std::shared_ptr<engine::Pack> ModulesManager::globalUIRes() {
+  return currentLanAb ? currentLanAb : kestrel::basic::AssetBundleManager::getOne("uires.abd");
+}
+
+engine::PackResolver ModulesManager::uiResolver(std::shared_ptr<engine::Pack> pack) {
+  std::vector<std::shared_ptr<engine::Pack>> chain;
+  if (currentLanAb) chain.push_back(currentLanAb);
+  if (!pack) pack = kestrel::basic::AssetBundleManager::getOne("uires.abd");
+  if (pack && pack != currentLanAb) chain.push_back(pack);
+  return engine::PackResolver(std::move(chain));
+}
 
 void ModulesManager::saveModel() {
   for (auto& module : allModules) module->saveModel();

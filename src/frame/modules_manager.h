@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/base_module.h"
+#include "platform/pack/pack_resolver.h"
 
 // clang-format off
 namespace modules::passport { class PassportModule; }
@@ -56,6 +57,13 @@ class ModulesManager {
   static void saveModel();
   static void cleaModel();
   static void loadModel();
+
+  // The loaded language pack, or null: its assets replace those of the same name.
+  static std::shared_ptr<engine::Pack> currentLanAb;
+  // The language pack when one is loaded, else the cached "uires.abd".
+  static std::shared_ptr<engine::Pack> globalUIRes();
+  // Interface assets: the language pack first, then `pack` (default: "uires.abd").
+  static engine::PackResolver uiResolver(std::shared_ptr<engine::Pack> pack = nullptr);
 
  private:
   template <class M>

@@ -4,7 +4,7 @@ namespace modules::baolu {
 
 void BaoluModule::init() {
   createModelAndService();
-  RegPanel(ModuleEnum::Baolu, "BaoluPanel", "uires.abd");
+  RegPanel<BaoluPanel>(ModuleEnum::Baolu, "BaoluPanel", "uires.abd");
 }
 
 }  // namespace modules::baolu

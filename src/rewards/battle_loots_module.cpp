@@ -4,7 +4,7 @@ namespace modules::battleloots {
 
 void BattleLootsModule::init() {
   createModelAndService();
-  RegPanel(ModuleEnum::BattleLoots, "BattleLootsPanel", "uires.abd");
+  RegPanel<BattleLootsPanel>(ModuleEnum::BattleLoots, "BattleLootsPanel", "uires.abd");
 }
 
 }  // namespace modules::battleloots

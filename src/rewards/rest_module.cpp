@@ -4,7 +4,7 @@ namespace modules::rest {
 
 void RestModule::init() {
   createModelAndService();
-  RegPanel(ModuleEnum::Rest, "RestPanel", "uires.abd", {"battle.abd"});
+  RegPanel<RestPanel>(ModuleEnum::Rest, "RestPanel", "uires.abd", {"battle.abd"});
 }
 
 }  // namespace modules::rest

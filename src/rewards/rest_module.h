@@ -1,8 +1,13 @@
 #pragma once
 #include "frame/base_service.h"
 #include "frame/feature_module.h"
+#include "frame/ui/base_panel.h"
 
 namespace modules::rest {
+
+class RestModule;
+// The module's screen root; its views come with the screen.
+class RestPanel : public kestrel::ui::basic::BasePanel<RestModule> {};
 
 class RestModel {};
 class RestLogic : public kestrel::ui::basic::BaseService {};

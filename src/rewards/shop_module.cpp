@@ -4,7 +4,7 @@ namespace modules::shop {
 
 void ShopModule::init() {
   createModelAndService();
-  RegPanel(ModuleEnum::Shop, "ShopPanel", "uires.abd");
+  RegPanel<ShopPanel>(ModuleEnum::Shop, "ShopPanel", "uires.abd");
 }
 
 }  // namespace modules::shop

@@ -4,7 +4,7 @@ namespace modules::treasure {
 
 void TreasureModule::init() {
   createModelAndService();
-  RegPanel(ModuleEnum::Treasure, "TreasurePanel", "uires.abd");
+  RegPanel<TreasurePanel>(ModuleEnum::Treasure, "TreasurePanel", "uires.abd");
 }
 
 }  // namespace modules::treasure

@@ -4,7 +4,7 @@ namespace modules::adventure {
 
 void AdventureModule::init() {
   createModelAndService();
-  RegPanel(ModuleEnum::Adventure, "AdventurePanel", "uires.abd", {"battle.abd"});
+  RegPanel<AdventurePanel>(ModuleEnum::Adventure, "AdventurePanel", "uires.abd", {"battle.abd"});
 }
 
 }  // namespace modules::adventure

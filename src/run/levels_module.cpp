@@ -4,7 +4,7 @@ namespace modules::levels {
 
 void LevelsModule::init() {
   createModelAndService();
-  RegPanel(ModuleEnum::Levels, "LevelsPanel", "uires.abd");
+  RegPanel<LevelsPanel>(ModuleEnum::Levels, "LevelsPanel", "uires.abd");
 }
 
 }  // namespace modules::levels

@@ -1,8 +1,13 @@
 #pragma once
 #include "frame/base_service.h"
 #include "frame/feature_module.h"
+#include "frame/ui/base_panel.h"
 
 namespace modules::levels {
+
+class LevelsModule;
+// The module's screen root; its views come with the screen.
+class LevelsPanel : public kestrel::ui::basic::BasePanel<LevelsModule> {};
 
 // The chapter map and where the hero stands on it.
 class LevelsModel {

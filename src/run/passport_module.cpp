@@ -4,7 +4,7 @@ namespace modules::passport {
 
 void PassportModule::init() {
   createModelAndService();
-  RegPanel(ModuleEnum::PASSPORT, "startMenuView", "uires.abd");
+  RegPanel<PassportPanel>(ModuleEnum::PASSPORT, "startMenuView", "uires.abd");
 }
 
 }  // namespace modules::passport

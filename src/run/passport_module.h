@@ -1,8 +1,13 @@
 #pragma once
 #include "frame/base_service.h"
 #include "frame/feature_module.h"
+#include "frame/ui/base_panel.h"
 
 namespace modules::passport {
+
+class PassportModule;
+// The module's screen root; its views come with the screen.
+class PassportPanel : public kestrel::ui::basic::BasePanel<PassportModule> {};
 
 class PassportModel {};
 class PassportLogic : public kestrel::ui::basic::BaseService {};

@@ -4,7 +4,7 @@ namespace modules::pausegame {
 
 void PauseGameModule::init() {
   createModelAndService();
-  RegPanel(ModuleEnum::PauseGame, "PauseGamePanel", "uires.abd");
+  RegPanel<PauseGamePanel>(ModuleEnum::PauseGame, "PauseGamePanel", "uires.abd");
 }
 
 }  // namespace modules::pausegame

@@ -4,7 +4,7 @@ namespace modules::setting {
 
 void SettingModule::init() {
   createModelAndService();
-  RegPanel(ModuleEnum::Setting, "SettingPanel", "uires.abd");
+  RegPanel<SettingPanel>(ModuleEnum::Setting, "SettingPanel", "uires.abd");
 }
 
 }  // namespace modules::setting

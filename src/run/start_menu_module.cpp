@@ -4,7 +4,7 @@ namespace modules::startmenu {
 
 void StartMenuModule::init() {
   logic = RegService<StartMenuLogic>();
-  RegPanel(ModuleEnum::START_MENU, "startMenuPanel", "uires.abd");
+  RegPanel<StartMenuPanel>(ModuleEnum::START_MENU, "startMenuPanel", "uires.abd");
 }
 
 }  // namespace modules::startmenu

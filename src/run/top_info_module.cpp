@@ -4,7 +4,7 @@ namespace modules::topinfo {
 
 void TopInfoModule::init() {
   createModelAndService();
-  RegPanel(ModuleEnum::TopInfo, "TopInfoPanel", "uires.abd");
+  RegPanel<TopInfoPanel>(ModuleEnum::TopInfo, "TopInfoPanel", "uires.abd");
 }
 
 }  // namespace modules::topinfo

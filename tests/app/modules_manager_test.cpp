@@ -16,24 +16,19 @@
 #include "run/levels_module.h"
 #include "run/modules_extension.h"
 #include "run/top_info_module.h"
-#include "support/clean_dispatchers.h"
+#include "support/test_game.h"
 
 using kestrel::ui::basic::BaseModule;
 
 namespace {
 
 struct ModulesManagerTest : ::testing::Test {
-  testsupport::CleanDispatchers dispatchers;
-  engine::App app;
+  testsupport::TestGame game;
+  testsupport::CleanDispatchers& dispatchers = game.dispatchers;
+  engine::Log::Capture log;  // no packs here: the tip layer's show fails and logs it
 
-  ModulesManagerTest() {
-    engine::PlayerPrefs::open(":memory:");
-    ModulesManager::init();
-  }
-  ~ModulesManagerTest() override {
-    ModulesManager::allModules.clear();
-    engine::PlayerPrefs::close();
-  }
+  ModulesManagerTest() { ModulesManager::init(); }
+  ~ModulesManagerTest() override { ModulesManager::allModules.clear(); }
 };
 
 // Stands in a module whose stored data cannot be read, and records the calls it gets.
@@ -112,10 +107,10 @@ TEST_F(ModulesManagerTest, AFailingLoadIsLoggedAndTheNextModuleStillLoads) {
   auto& all = ModulesManager::allModules;
   all.insert(all.begin() + 1, std::make_unique<RecordingModule>(&calls, "broken", true));
   all.push_back(std::make_unique<RecordingModule>(&calls, "last", false));
-  engine::Log::Capture log;
+  engine::Log::Capture loadLog;
   ModulesManager::loadModel();
   EXPECT_EQ(calls, (std::vector<std::string>{"load broken", "load last"}));
-  EXPECT_EQ(log.errors(), (std::vector<std::string>{"loadModel of module 0 failed: Drug: stored text is not JSON"}));
+  EXPECT_EQ(loadLog.errors(), (std::vector<std::string>{"loadModel of module 0 failed: Drug: stored text is not JSON"}));
 }
 
 TEST_F(ModulesManagerTest, SaveAndClearRunOverEveryModuleAndFlushTheStore) {
