@@ -35,6 +35,18 @@ class Recorder : public engine::Cloneable<Recorder> {
   void OnDestroy() override { note("OnDestroy"); }
 };
 
+// Holds references into and out of its own tree, as widgets do.
+class RefHolder : public engine::Cloneable<RefHolder> {
+ public:
+  Ref<GameObject> inside, outside;
+  Ref<Recorder> insideComponent;
+  void remapReferences(const engine::CloneMap& copies) override {
+    copies.remap(inside);
+    copies.remap(outside);
+    copies.remap(insideComponent);
+  }
+};
+
 struct SceneTest : ::testing::Test {
   engine::App app;
   engine::Stage& stage = engine::Stage::install(app);
@@ -184,6 +196,23 @@ TEST_F(SceneTest, InstantiateCopiesTheTreeAndWakesItAfterItIsComplete) {
   EXPECT_NE(copy->Find("face")->GetComponent<Recorder>(), face->GetComponent<Recorder>());
   EXPECT_FALSE(copy->Find("hidden")->activeSelf());
   EXPECT_EQ(gTrace, (std::vector<std::string>{"face.Awake", "face.OnEnable"}));
+}
+
+TEST_F(SceneTest, InstantiatePointsReferencesIntoTheCopiedTreeAtTheCopies) {
+  auto* elsewhere = GameObject::create("elsewhere");
+  auto* original = GameObject::create("slot");
+  auto* icon = GameObject::create("icon", original);
+  auto* holder = original->AddComponent<RefHolder>();
+  holder->inside = icon;
+  holder->insideComponent = icon->AddComponent<Recorder>();
+  holder->outside = elsewhere;
+
+  auto* copy = engine::Instantiate(*original);
+  const auto* copied = copy->GetComponent<RefHolder>();
+  EXPECT_EQ(copied->inside.get(), copy->Find("icon"));
+  EXPECT_EQ(copied->insideComponent.get(), copy->Find("icon")->GetComponent<Recorder>());
+  EXPECT_EQ(copied->outside.get(), elsewhere);
+  EXPECT_EQ(holder->inside.get(), icon);
 }
 
 TEST_F(SceneTest, SendMessageCallsTheNamedHandlers) {

@@ -14,9 +14,10 @@ struct PointerEventData {
   Vector2 worldPosition;  // the same point in the world
   Vector2 delta;          // screen pixels moved since the previous pointer move
   Vector2 pressPosition;  // screen pixels where `button` went down
+  Vector2 pressWorldPosition;
   PointerButton button = PointerButton::Left;
-  Vector2 scrollDelta;    // wheel steps; y > 0 when the wheel is rolled away from the user
-  bool dragging = false;  // a drag of `button` has begun
+  Vector2 scrollDelta;           // wheel steps; y > 0 when the wheel is rolled away from the user
+  bool dragging = false;         // a drag of `button` has begun
   Ref<GameObject> hitObject;     // under the pointer
   Ref<GameObject> pointerPress;  // took the press of `button`
   Ref<GameObject> pointerDrag;   // receives the drag of `button`

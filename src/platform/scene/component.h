@@ -18,6 +18,25 @@ namespace engine {
 class GameObject;
 class Transform;
 class RectTransform;
+class Component;
+
+// What Instantiate copied: each original object and component inside the copied tree with its copy.
+// References into the tree are pointed at the copies; references outside it stay as they are.
+class CloneMap {
+ public:
+  void add(const Object& original, Object& copy) { copies_[&original] = &copy; }
+
+  template <class T>
+  void remap(Ref<T>& ref) const {
+    T* target = ref.get();
+    if (!target) return;
+    if (auto it = copies_.find(static_cast<const Object*>(target)); it != copies_.end())
+      ref = dynamic_cast<T*>(it->second);
+  }
+
+ private:
+  std::unordered_map<const Object*, Object*> copies_;
+};
 
 class Component : public Object {
  public:
@@ -41,6 +60,8 @@ class Component : public Object {
 
   // A copy of this component for Instantiate. Components that can be copied override it.
   virtual std::shared_ptr<Component> clone() const { return nullptr; }
+  // After Instantiate: point the copy's references into the copied tree at the copies.
+  virtual void remapReferences(const CloneMap&) {}
 
  protected:
   Component() = default;

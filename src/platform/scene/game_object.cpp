@@ -164,22 +164,34 @@ void Destroy(Component* component, double delay) {
 }
 
 namespace {
-GameObject* copyTree(const GameObject& original, GameObject* parent, bool active) {
+GameObject* copyTree(const GameObject& original, GameObject* parent, bool active, CloneMap& copies,
+                     std::vector<Component*>& copied) {
   auto* copy = GameObject::create(original.name, parent,
                                   original.rectTransform() ? GameObject::Kind::Interface : GameObject::Kind::World);
   copy->SetActive(active);
+  copies.add(original, *copy);
   copy->transform().copyPlacement(original.transform());
-  for (const auto& c : original.components())
-    if (c.get() != &original.transform() && !c->isDestroyed()) copy->AddComponent(c->clone());
+  copies.add(original.transform(), copy->transform());
+  for (const auto& c : original.components()) {
+    if (c.get() == &original.transform() || c->isDestroyed()) continue;
+    if (Component* made = copy->AddComponent(c->clone())) {
+      copies.add(*c, *made);
+      copied.push_back(made);
+    }
+  }
   for (const auto& child : original.children())
-    if (!child->isDestroyed()) copyTree(*child, copy, child->activeSelf());
+    if (!child->isDestroyed()) copyTree(*child, copy, child->activeSelf(), copies, copied);
   return copy;
 }
 }  // namespace
 
 GameObject* Instantiate(const GameObject& original, GameObject* parent) {
-  // Built inactive, so that every copy is complete before the first Awake runs.
-  GameObject* copy = copyTree(original, parent, false);
+  // Built inactive, so that every copy is complete and points at its own parts before the first
+  // Awake runs.
+  CloneMap copies;
+  std::vector<Component*> copied;
+  GameObject* copy = copyTree(original, parent, false, copies, copied);
+  for (Component* c : copied) c->remapReferences(copies);
   copy->SetActive(original.activeSelf());
   return copy;
 }

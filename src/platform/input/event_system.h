@@ -1,0 +1,96 @@
+#pragma once
+// The pointer and the keyboard. Each frame, before the updates, it takes the window's events (or
+// what tests and the bot injected), casts the pointer into the stage and sends the pointer events
+// to the handlers: enter / exit as the hovered chain changes, down / up / click, drags once the
+// pointer moved past a threshold while pressed, and the wheel. Handlers are held by Ref, so objects
+// destroyed in between get nothing.
+#include <SDL.h>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "platform/input/pointer_event_data.h"
+#include "platform/math.h"
+#include "platform/scene/stage.h"
+
+namespace engine {
+
+class EventSystem : public StageService {
+ public:
+  using ScreenToWorld = std::function<Vector2(Vector2 screen)>;
+
+  // Screen pixels the pointer must move while pressed before a drag begins.
+  static constexpr float kDragThreshold = 10;
+
+  // `screenToWorld` maps window pixels to world points (the installer's camera).
+  EventSystem(Stage& stage, ScreenToWorld screenToWorld);
+  ~EventSystem() override;
+  EventSystem(const EventSystem&) = delete;
+  EventSystem& operator=(const EventSystem&) = delete;
+
+  // The event system of the running stage; throws std::logic_error when there is none.
+  static EventSystem& current();
+
+  // Input as if from the window; it takes effect, in order, at the next frame's input phase.
+  void injectPointerMove(Vector2 screenPosition);
+  void injectPointerDown(PointerButton button = PointerButton::Left);
+  void injectPointerUp(PointerButton button = PointerButton::Left);
+  void injectScroll(Vector2 delta);
+  void injectKey(SDL_Keycode key);
+
+  // The pointer's last ray cast hit an interface graphic.
+  bool isPointerOverUI() const { return hitIsInterface_; }
+  Vector2 pointerScreenPosition() const { return position_; }
+  Vector2 pointerWorldPosition() const { return screenToWorld_(position_); }
+  GameObject* hoveredObject() const { return hit_.get(); }
+  bool primaryButtonPressedThisFrame() const { return primaryPressed_; }
+  bool primaryButtonReleasedThisFrame() const { return primaryReleased_; }
+  bool keyPressedThisFrame(SDL_Keycode key) const;
+
+  void pollInput() override;
+
+ private:
+  struct Input {
+    enum class Kind { Move, Down, Up, Scroll, Key } kind;
+    Vector2 vector{};
+    PointerButton button = PointerButton::Left;
+    SDL_Keycode key = SDLK_UNKNOWN;
+  };
+  struct ButtonState {
+    bool down = false;
+    bool dragging = false;
+    Vector2 pressPosition{};
+    Ref<GameObject> press;
+    Ref<GameObject> drag;
+  };
+
+  void readWindowEvents();
+  void apply(const Input& input);
+  GameObject* currentHit();
+  void updateHover();
+  void moveDrags();
+  void press(PointerButton button);
+  void release(PointerButton button);
+  void scroll(Vector2 delta);
+  PointerEventData eventData(PointerButton button) const;
+  ButtonState& state(PointerButton button) { return buttons_[static_cast<std::size_t>(button)]; }
+
+  Stage& stage_;
+  ScreenToWorld screenToWorld_;
+  std::vector<Input> queue_;
+  Vector2 position_{};
+  Vector2 delta_{};
+  Vector2 scrollDelta_{};
+  bool pointerInWindow_ = true;
+  bool hitFresh_ = false;  // hit_ was cast at the current position in this frame
+  bool hitIsInterface_ = false;
+  Ref<GameObject> hit_;
+  std::vector<Ref<GameObject>> hovered_;  // the chain that got enter, outermost first
+  std::array<ButtonState, 3> buttons_{};
+  bool primaryPressed_ = false;
+  bool primaryReleased_ = false;
+  std::vector<SDL_Keycode> keysThisFrame_;
+};
+
+}  // namespace engine
