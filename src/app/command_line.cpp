@@ -35,7 +35,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       cl.seed = toInt(a, value());
     else if (a == "--frames")
       cl.frames = toInt(a, value());
-    else if (a == "--help" || a == "-h")
+    else if (a == "--screenshot-tour") {
+      cl.screenshotDir = value();
+      cl.headless = true;
+    } else if (a == "--size") {
+      const std::string size = value();
+      const auto x = size.find('x');
+      if (x == std::string::npos) throw std::invalid_argument("--size needs WIDTHxHEIGHT, got '" + size + "'");
+      cl.width = toInt(a, size.substr(0, x));
+      cl.height = toInt(a, size.substr(x + 1));
+      if (cl.width < 64 || cl.height < 64) throw std::invalid_argument("--size is too small: '" + size + "'");
+    } else if (a == "--help" || a == "-h")
       cl.help = true;
     else
       throw std::invalid_argument("unknown switch '" + a + "'");
@@ -44,11 +54,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 }
 
 const char* usage() {
-  return "usage: cloudpeak [--headless] [--prefs PATH] [--seed N] [--frames N]\n"
-         "  --headless   run without a window (fixed 1/60 s frames)\n"
-         "  --prefs PATH preference store file (default: the user's data folder, or $CLOUDPEAK_PREFS)\n"
-         "  --seed N     seed of the game's random generator\n"
-         "  --frames N   frames to run after the headless boot (default 120)\n";
+  return "usage: cloudpeak [--headless] [--frames N] [--screenshot-tour DIR] [--size WxH] [--prefs PATH] [--seed N]\n"
+         "  --headless             run without a window (fixed 1/60 s frames), then leave\n"
+         "  --frames N             frames a headless run lasts (default 120)\n"
+         "  --screenshot-tour DIR  headless: write a PNG of each screen state into DIR\n"
+         "  --size WxH             window size in pixels (default 1600x900); F11 toggles fullscreen\n"
+         "  --prefs PATH           preference store file (default: the user's data folder, or $CLOUDPEAK_PREFS)\n"
+         "  --seed N               seed of the game's random generator\n";
 }
 
 }  // namespace app

@@ -7,10 +7,12 @@
 namespace app {
 
 struct CommandLine {
-  bool headless = true;   // until the window layer lands, the game boots headless
+  bool headless = false;
   std::string prefsPath;  // empty: the user's data folder (or CLOUDPEAK_PREFS)
   std::optional<int> seed;
-  int frames = 120;  // headless: frames to run after the boot
+  int frames = 120;           // headless: frames to run before leaving
+  std::string screenshotDir;  // set: headless tour writing one PNG per screen state
+  int width = 1600, height = 900;
   bool help = false;
 };
 

@@ -110,7 +110,8 @@ TEST_F(ModulesManagerTest, AFailingLoadIsLoggedAndTheNextModuleStillLoads) {
   engine::Log::Capture loadLog;
   ModulesManager::loadModel();
   EXPECT_EQ(calls, (std::vector<std::string>{"load broken", "load last"}));
-  EXPECT_EQ(loadLog.errors(), (std::vector<std::string>{"loadModel of module 0 failed: Drug: stored text is not JSON"}));
+  EXPECT_EQ(loadLog.errors(),
+            (std::vector<std::string>{"loadModel of module 0 failed: Drug: stored text is not JSON"}));
 }
 
 TEST_F(ModulesManagerTest, SaveAndClearRunOverEveryModuleAndFlushTheStore) {

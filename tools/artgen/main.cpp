@@ -3,8 +3,8 @@
 // usage: artgen OUT_PACK_DIR RECIPE...   (no recipes: every recipe)
 #include <cairo.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (r.border > 0) {
-      std::ofstream(art / (r.name + ".json")) << "{\"border\": [" << r.border << ", " << r.border << ", " << r.border
-                                              << ", " << r.border << "]}\n";
+      std::ofstream(art / (r.name + ".json"))
+          << "{\"border\": [" << r.border << ", " << r.border << ", " << r.border << ", " << r.border << "]}\n";
     }
     ++made;
   }

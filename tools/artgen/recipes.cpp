@@ -60,12 +60,13 @@ void barGroove(cairo_t* cr, int w, int h) {
   cairo_stroke(cr);
 }
 
+// Square ends: the bar is cut by its fill amount, not stretched.
 void barFill(cairo_t* cr, int w, int h) {
-  roundedRect(cr, 2, 2, w - 4, h - 4, h / 2.0 - 2);
+  cairo_rectangle(cr, 0, 0, w, h);
   verticalGradient(cr, h, 0.92, 0.38, 0.30, 0.62, 0.12, 0.10);
   cairo_fill(cr);
-  roundedRect(cr, 4, 3, w - 8, h / 2.0 - 3, 3);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
+  cairo_rectangle(cr, 0, 2, w, h / 2.0 - 3);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
   cairo_fill(cr);
 }
 
@@ -135,9 +136,12 @@ void cloudEmblem(cairo_t* cr, int w, int h) {
 
 const std::vector<Recipe>& recipes() {
   static const std::vector<Recipe> all = {
-      {"panel_paper", 96, 96, 28, paperPanel},   {"button_jade", 64, 64, 22, jadeButton},
-      {"bar_groove", 48, 24, 11, barGroove},     {"bar_fill", 48, 24, 11, barFill},
-      {"list_item", 48, 48, 14, listItem},       {"bg_misty_peaks", 960, 540, 0, mistyPeaks},
+      {"panel_paper", 96, 96, 28, paperPanel},
+      {"button_jade", 64, 64, 22, jadeButton},
+      {"bar_groove", 48, 24, 11, barGroove},
+      {"bar_fill", 48, 24, 0, barFill},
+      {"list_item", 48, 48, 14, listItem},
+      {"bg_misty_peaks", 960, 540, 0, mistyPeaks},
       {"emblem_cloudpeak", 256, 256, 0, cloudEmblem},
   };
   return all;

@@ -1,0 +1,34 @@
+#pragma once
+// The running game's scene: the stage with its services (input, drawing, interface layout), the main
+// camera and the interface root "uiroot", windowed or headless.
+#include <memory>
+
+#include "platform/app.h"
+#include "platform/input/event_system.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_service.h"
+#include "platform/scene/stage.h"
+
+namespace app {
+
+struct EngineOptions {
+  bool headless = true;
+  int width = 1600;  // window or headless surface size in pixels
+  int height = 900;
+};
+
+class EngineSetup {
+ public:
+  EngineSetup(engine::App& app, EngineOptions options);
+
+  engine::Stage& stage;
+  engine::RenderService& render;
+  engine::EventSystem& input;
+  engine::Camera& camera;
+  engine::GameObject& uiRoot;  // carries the root Canvas; panels and screens go under it
+};
+
+// Registers every component type that templates may name; safe to call more than once.
+void registerComponents();
+
+}  // namespace app

@@ -1,0 +1,98 @@
+#include "platform/render/display.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/log.h"
+
+namespace engine {
+
+namespace {
+[[noreturn]] void fail(const std::string& what) {
+  throw std::runtime_error("display: " + what + ": " + SDL_GetError());
+}
+}  // namespace
+
+SurfacePtr makeSurface(int width, int height) {
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) fail("cannot make a " + std::to_string(width) + "×" + std::to_string(height) + " surface");
+  return SurfacePtr(s, SDL_FreeSurface);
+}
+
+Display::Display(Options options) {
+  if (options.headless) {
+    openHeadless(options.width, options.height);
+    return;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start the video system");
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                             options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    fail("cannot open a window");
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    const std::string reason = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("display: cannot make a renderer for the window: " + reason);
+  }
+  textures_ = std::make_unique<TextureCache>(renderer_);
+}
+
+Display::~Display() {
+  closeRenderer();
+  if (window_) {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+}
+
+void Display::openHeadless(int width, int height) {
+  surface_ = makeSurface(width, height);
+  renderer_ = SDL_CreateSoftwareRenderer(surface_.get());
+  if (!renderer_) fail("cannot make a software renderer");
+  textures_ = std::make_unique<TextureCache>(renderer_);
+}
+
+void Display::closeRenderer() {
+  textures_.reset();  // textures go before their renderer
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+}
+
+int Display::width() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int Display::height() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+void Display::resize(int width, int height) {
+  if (window_) {
+    SDL_SetWindowSize(window_, width, height);
+    return;
+  }
+  closeRenderer();
+  openHeadless(width, height);
+}
+
+void Display::setFullscreen(bool fullscreen) {
+  if (window_ && SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::error(std::string("display: cannot switch fullscreen ") + (fullscreen ? "on" : "off") + ": " + SDL_GetError());
+    return;
+  }
+  fullscreen_ = fullscreen;
+}
+
+void Display::present() { SDL_RenderPresent(renderer_); }
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// Where frames go: a resizable window with a hardware renderer (vsync), or, headless, a software
+// renderer drawing into an RGBA surface in memory. Headless displays never touch the video system,
+// so they work on machines without a screen.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/render/sprite.h"
+#include "platform/render/texture_cache.h"
+
+namespace engine {
+
+class Display {
+ public:
+  struct Options {
+    bool headless = true;
+    int width = 1920;  // the window's (or surface's) starting size in pixels
+    int height = 1080;
+    std::string title = "云峰问道";
+  };
+
+  // Throws std::runtime_error naming the reason when no window or renderer can be made.
+  explicit Display(Options options);
+  ~Display();
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  bool headless() const { return !window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  TextureCache& textures() { return *textures_; }
+  SDL_Window* window() const { return window_; }
+  // The surface a headless display draws into; null with a window.
+  SDL_Surface* surface() const { return surface_.get(); }
+
+  // The drawing size in pixels (a window's may differ from its size in screen points).
+  int width() const;
+  int height() const;
+  // A window asks for the new size; a headless display makes a new surface (and renderer).
+  void resize(int width, int height);
+
+  void setFullscreen(bool fullscreen);
+  bool fullscreen() const { return fullscreen_; }
+
+  void present();
+
+ private:
+  void openHeadless(int width, int height);
+  void closeRenderer();
+
+  SDL_Window* window_ = nullptr;
+  SurfacePtr surface_;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<TextureCache> textures_;
+  bool fullscreen_ = false;
+};
+
+// An RGBA32 surface of the given size, or a thrown std::runtime_error.
+SurfacePtr makeSurface(int width, int height);
+
+}  // namespace engine

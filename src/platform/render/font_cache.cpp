@@ -1,0 +1,49 @@
+#include "platform/render/font_cache.h"
+
+#include <stdexcept>
+
+#include "platform/ui/text_layout.h"
+
+namespace engine {
+
+namespace {
+constexpr int kProbeSize = 16;  // glyph coverage does not depend on the size
+}
+
+FontCache& FontCache::instance() {
+  static FontCache cache;
+  return cache;
+}
+
+FontCache::FontCache() {
+  if (TTF_Init() != 0) throw std::runtime_error(std::string("fonts: cannot start the font system: ") + TTF_GetError());
+}
+
+FontCache::~FontCache() {
+  for (auto& [key, opened] : fonts_) TTF_CloseFont(opened.font);
+  TTF_Quit();
+}
+
+TTF_Font* FontCache::open(const FontFace& face, int pixelSize) {
+  if (!face.bytes || face.bytes->empty()) throw std::runtime_error("font '" + face.name + "': no font data");
+  const auto key = std::make_pair(static_cast<const void*>(face.bytes.get()), pixelSize);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.font;
+  SDL_RWops* rw = SDL_RWFromConstMem(face.bytes->data(), static_cast<int>(face.bytes->size()));
+  TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+  if (!font) throw std::runtime_error("font '" + face.name + "': not a font file (" + TTF_GetError() + ")");
+  fonts_.emplace(key, Opened{face.bytes, font});
+  return font;
+}
+
+std::u32string missingGlyphs(const FontFace& face, std::string_view text) {
+  TTF_Font* font = FontCache::instance().open(face, kProbeSize);
+  std::u32string missing;
+  for (const CodePoint& c : decodeUtf8(text)) {
+    if (c.value == U'\n' || TTF_GlyphIsProvided32(font, c.value) || missing.find(c.value) != std::u32string::npos)
+      continue;
+    missing.push_back(c.value);
+  }
+  return missing;
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "platform/render/render_service.h"
+
+#include <SDL_image.h>
+
+#include <optional>
+#include <stdexcept>
+
+#include "platform/render/render_context.h"
+#include "platform/render/screen_fit.h"
+#include "platform/ui/draw_order.h"
+
+namespace engine {
+
+namespace {
+
+std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(clamp01(v) * 255 + 0.5f); }
+
+// Keeps the camera's and the interface root's placement and puts it back when it goes, so a
+// screenshot of another size leaves the screen's fit as it was.
+class FitRestorer {
+ public:
+  FitRestorer(Camera& camera, RectTransform* root)
+      : camera_(camera),
+        root_(root),
+        orthographicSize_(camera.orthographicSize),
+        pixelWidth_(camera.pixelWidth()),
+        pixelHeight_(camera.pixelHeight()) {
+    if (root) saved_.copyPlacement(*root);
+  }
+  ~FitRestorer() {
+    camera_.orthographicSize = orthographicSize_;
+    camera_.setPixelSize(pixelWidth_, pixelHeight_);
+    if (root_) root_->copyPlacement(saved_);
+  }
+  FitRestorer(const FitRestorer&) = delete;
+  FitRestorer& operator=(const FitRestorer&) = delete;
+
+ private:
+  Camera& camera_;
+  RectTransform* root_;
+  float orthographicSize_;
+  int pixelWidth_, pixelHeight_;
+  RectTransform saved_;
+};
+
+}  // namespace
+
+void drawStage(const Stage& stage, const Camera* camera, SDL_Renderer* renderer, SDL_Surface* directTarget,
+               TextureCache& textures, double time) {
+  const Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, toByte(bg.r), toByte(bg.g), toByte(bg.b), toByte(bg.a));
+  SDL_RenderClear(renderer);
+  if (!camera) return;
+  RenderContext context(renderer, directTarget, textures, camera->worldToScreenMatrix(), time);
+  for (const DrawItem& item : collectDrawOrder(stage)) {
+    if (item.alpha <= 0 || !context.setClip(item.clip)) continue;
+    context.setAlpha(item.alpha);
+    item.renderable->draw(context);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+RenderService::RenderService(Stage& stage, std::unique_ptr<Display> display)
+    : stage_(stage), display_(std::move(display)) {}
+
+void RenderService::fitToScreen() {
+  Camera* camera = Camera::main();
+  if (!camera) return;
+  const int width = display_->width(), height = display_->height();
+  RectTransform* root = interfaceRoot_.get();
+  const Fitted now{camera, root, width, height};
+  if (now.camera == fitted_.camera && now.root == fitted_.root && width == fitted_.width && height == fitted_.height)
+    return;
+  applyScreenFit(*camera, root, width, height);
+  fitted_ = now;
+}
+
+void RenderService::layout() { fitToScreen(); }
+
+void RenderService::render() {
+  fitToScreen();
+  drawStage(stage_, Camera::main(), display_->renderer(), display_->surface(), display_->textures(),
+            stage_.scheduler().clock().time());
+  display_->present();
+  display_->textures().endFrame();
+}
+
+SurfacePtr RenderService::capture(int width, int height) {
+  SurfacePtr surface = makeSurface(width, height);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
+  if (!renderer)
+    throw std::runtime_error(std::string("screenshot: cannot make a software renderer: ") + SDL_GetError());
+  {
+    TextureCache textures(renderer);
+    Camera* camera = Camera::main();
+    std::optional<FitRestorer> restore;
+    if (camera) {
+      restore.emplace(*camera, interfaceRoot_.get());
+      applyScreenFit(*camera, interfaceRoot_.get(), width, height);
+    }
+    drawStage(stage_, camera, renderer, surface.get(), textures, stage_.scheduler().clock().time());
+    SDL_RenderPresent(renderer);
+  }
+  SDL_DestroyRenderer(renderer);
+  return surface;
+}
+
+void RenderService::saveScreenshot(const std::string& path, int width, int height) {
+  const SurfacePtr picture = capture(width, height);
+  if (IMG_SavePNG(picture.get(), path.c_str()) != 0)
+    throw std::runtime_error("screenshot '" + path + "': cannot write the file (" + IMG_GetError() + ")");
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+// A block of text in an interface rectangle: UTF-8, one font and size, aligned in nine ways,
+// wrapped at the rectangle's width or running over it, lines beyond its height cut or shown.
+// Glyphs are rasterised at the pixel size the current screen needs, so text stays sharp at every
+// resolution; layout sizes are in interface units.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/render/sprite.h"
+#include "platform/ui/layout_element.h"
+#include "platform/ui/renderable.h"
+#include "platform/ui/text_layout.h"
+
+namespace engine {
+
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+
+class Text : public Cloneable<Text, Graphic>, public ILayoutElement {
+ public:
+  std::string text;
+  std::shared_ptr<const FontFace> font;
+  float fontSize = 24;  // interface units
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+  float lineSpacing = 1;  // times the font's line height
+
+  Text() = default;
+  Text(const Text&) = default;
+
+  void draw(RenderContext& context) const override;
+
+  // The widest line without wrapping, and the height of all lines as wrapped at the rectangle's
+  // width (when wrapping), in interface units on the current screen.
+  float preferredWidth() const override;
+  float preferredHeight() const override;
+
+  // The lines as laid out on the current screen.
+  std::vector<std::string> lines() const;
+
+ private:
+  struct Shaped {
+    std::string text;
+    const void* face = nullptr;
+    int pixelSize = 0;
+    std::optional<int> maxWidth;
+    std::vector<TextLine> lines;
+    int lineSkip = 0;
+    std::vector<SurfacePtr> rasters;  // made when first drawn
+  };
+
+  bool wraps() const { return horizontalOverflow == HorizontalWrapMode::Wrap; }
+  // Screen pixels per interface unit of this text: for drawing, and for layout on the main camera.
+  float pixelScale(float pixelsPerWorldUnit) const;
+  float layoutScale() const;
+  // The text shaped for a pixel scale, wrapped or not; null when there is nothing to shape.
+  Shaped* shape(float scale, bool wrapped) const;
+
+  mutable Shaped wrapped_;
+  mutable Shaped unwrapped_;
+  mutable const void* failedFace_ = nullptr;  // a font that could not be opened, reported once
+};
+
+}  // namespace engine
