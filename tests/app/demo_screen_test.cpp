@@ -63,7 +63,9 @@ TEST_F(DemoScreenTest, TheLayoutGivesEveryWrappedLineItsRoom) {
   for (const char* path : {"panel_lines/txt_heading", "panel_lines/txt_zh_cn", "panel_lines/txt_en"}) {
     const auto* text = screen->Find(path)->GetComponent<engine::Text>();
     EXPECT_GE(text->rectTransform()->rect().height + 0.5f, text->preferredHeight()) << path;
-    if (text->preferredWidth() > text->rectTransform()->rect().width) EXPECT_GT(text->lines().size(), 1u) << path;
+    if (text->preferredWidth() > text->rectTransform()->rect().width) {
+      EXPECT_GT(text->lines().size(), 1u) << path;
+    }
   }
 }
 

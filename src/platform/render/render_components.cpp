@@ -6,6 +6,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text_anchor.h"
 
 namespace engine {
 
@@ -46,16 +47,7 @@ void readText(Text& text, FieldReader& r) {
   r.read("text", text.text);
   r.readFont("font", text.font);
   r.read("fontSize", text.fontSize);
-  r.readEnum<TextAnchor>("alignment", text.alignment,
-                         {{"UpperLeft", TextAnchor::UpperLeft},
-                          {"UpperCenter", TextAnchor::UpperCenter},
-                          {"UpperRight", TextAnchor::UpperRight},
-                          {"MiddleLeft", TextAnchor::MiddleLeft},
-                          {"MiddleCenter", TextAnchor::MiddleCenter},
-                          {"MiddleRight", TextAnchor::MiddleRight},
-                          {"LowerLeft", TextAnchor::LowerLeft},
-                          {"LowerCenter", TextAnchor::LowerCenter},
-                          {"LowerRight", TextAnchor::LowerRight}});
+  readTextAnchor(r, "alignment", text.alignment);
   r.readEnum<HorizontalWrapMode>("horizontalOverflow", text.horizontalOverflow,
                                  {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
   r.readEnum<VerticalWrapMode>("verticalOverflow", text.verticalOverflow,

@@ -11,21 +11,11 @@
 #include "platform/render/sprite.h"
 #include "platform/ui/layout_element.h"
 #include "platform/ui/renderable.h"
+#include "platform/ui/text_anchor.h"
 #include "platform/ui/text_layout.h"
 
 namespace engine {
 
-enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight
-};
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 

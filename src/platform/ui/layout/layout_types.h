@@ -1,22 +1,11 @@
 #pragma once
 // Values shared by the layout groups: where children gather, the space kept free along the edges,
 // and the sizes of one child on the axis being laid out.
+#include "platform/ui/text_anchor.h"
+
 namespace engine {
 
 class RectTransform;
-
-// Where children gather when they do not fill the group (row, then column).
-enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight
-};
 
 struct RectOffset {
   float left = 0, right = 0, top = 0, bottom = 0;

@@ -6,6 +6,7 @@
 #include "platform/ui/layout/grid_layout_group.h"
 #include "platform/ui/layout/layout_element.h"
 #include "platform/ui/layout/stack_layout_group.h"
+#include "platform/ui/text_anchor.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/dropdown.h"
 #include "platform/ui/widgets/scroll_rect.h"
@@ -37,17 +38,7 @@ void loadPadding(LayoutGroup& g, FieldReader& r) {
 
 void loadLayoutGroup(LayoutGroup& g, FieldReader& r) {
   loadPadding(g, r);
-  using A = TextAnchor;
-  r.readEnum("childAlignment", g.childAlignment,
-             {{"UpperLeft", A::UpperLeft},
-              {"UpperCenter", A::UpperCenter},
-              {"UpperRight", A::UpperRight},
-              {"MiddleLeft", A::MiddleLeft},
-              {"MiddleCenter", A::MiddleCenter},
-              {"MiddleRight", A::MiddleRight},
-              {"LowerLeft", A::LowerLeft},
-              {"LowerCenter", A::LowerCenter},
-              {"LowerRight", A::LowerRight}});
+  readTextAnchor(r, "childAlignment", g.childAlignment);
 }
 
 void loadStack(StackLayoutGroup& g, FieldReader& r) {
