@@ -12,13 +12,15 @@
 #include "pack/pack_fixture.h"
 #include "platform/log.h"
 #include "platform/pack/pack_builder.h"
+#include "platform/render/render_components.h"
+#include "platform/ui/canvas.h"
 #include "support/test_game.h"
 
 using kestrel::basic::Args;
 using kestrel::basic::AssetBundleManager;
 using kestrel::basic::EventData;
-using kestrel::basic::LoadStateEnum;
 using kestrel::basic::Listener;
+using kestrel::basic::LoadStateEnum;
 using kestrel::ui::basic::BaseModule;
 using kestrel::ui::basic::BasePanel;
 using kestrel::ui::basic::BaseView;
@@ -69,9 +71,8 @@ struct ModulePanelTest : ::testing::Test {
     engine::buildPack(packtest::fixturePacks() / "panels", dir / "uires.abd");
     engine::buildPack(packtest::fixturePacks() / "panels", dir / "battle.abd");
     kestrel::basic::PathManager::setStreamingAssetsPath(dir.path().string());
-    game.dispatchers.global.AddEventListener("InitPanel10", Listener::bind(this, "init", [](EventData&) {
-      gTrace.push_back("InitPanel10");
-    }));
+    game.dispatchers.global.AddEventListener(
+        "InitPanel10", Listener::bind(this, "init", [](EventData&) { gTrace.push_back("InitPanel10"); }));
   }
   ~ModulePanelTest() override {
     AssetBundleManager::allitems.clear();
@@ -143,6 +144,21 @@ TEST_F(ModulePanelTest, AMissingTemplateFailsTheShowWithAssetIsNull) {
   game.app.runFrames(3);
   EXPECT_EQ(module.getPanel(), nullptr);
   EXPECT_EQ(log.errors(), (std::vector<std::string>{"routine failed: asset is nullnoSuchPanel"}));
+}
+
+TEST_F(ModulePanelTest, PanelsMakeViewsFromTemplatesAtTheirPlaceOrStretched) {
+  engine::registerRenderComponents();
+  module.init();
+  kestrel::ui::ShowViewCmd(ModuleEnum::Shop).execute();
+  game.app.runFrames(2);
+  auto* panel = module.getPanel();
+  auto* placed = panel->createView<TestView>("tipItem", true);
+  EXPECT_EQ(placed->_basePanel, panel);
+  EXPECT_EQ(placed->rectTransform()->anchoredPosition, (engine::Vector2{70, -20}));
+  EXPECT_EQ(placed->getUIText("label")->text, "tip");
+  EXPECT_EQ(panel->getUIText("content", true), nullptr);  // nothing below "content" has a text
+  auto* stretched = panel->createView<engine::CanvasGroup>("tipItem", false);
+  EXPECT_EQ(stretched->rectTransform()->size(), panel->rectTransform()->size());
 }
 
 TEST_F(ModulePanelTest, UnloadResReleasesThePacksTheModuleHolds) {

@@ -4,10 +4,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "frame/base_module.h"
 #include "frame/event_data.h"
 #include "frame/global_coroutine.h"
+#include "frame/ui/base_view.h"
 #include "frame/ui/panel_fwd.h"
 #include "frame/ui/ui_component.h"
 #include "frame/ui_event_dispatcher.h"
@@ -39,6 +41,16 @@ class BasePanel<void> : public UIComponent {
     view->_baseModule = module ? module : _baseModule;
     return view;
   }
+  // A new T on a copy of the template `prefabName` of the module's pack, under this panel: at the
+  // template's own placement with useAssetPosition, else stretched over the panel.
+  template <class T>
+  T* createView(std::string_view prefabName, bool useAssetPosition) {
+    engine::GameObject& go = instantiateUnderPanel(prefabName, useAssetPosition);
+    if constexpr (std::is_base_of_v<BaseView<>, T>)
+      return createView<T>(go);
+    else
+      return go.AddComponent<T>();
+  }
   template <class T>
   T* createViewForChild(std::string_view name) {
     engine::GameObject* child = getUIObject(name);
@@ -48,6 +60,9 @@ class BasePanel<void> : public UIComponent {
 
  protected:
   void OnDestroy() override;
+
+ private:
+  engine::GameObject& instantiateUnderPanel(std::string_view prefabName, bool useAssetPosition);
 };
 
 template <class T>

@@ -63,7 +63,8 @@ void BaseModule::onLoadCmpCall() {
   engine::GameObject* parent = &kestrel::uguihelp::UguiRoot::rootCanvas()->gameObject();
   engine::GameObject* go = nullptr;
   if (prefabName) {
-    if (!mainAssetBundle || !mainAssetBundle->has(*prefabName, engine::AssetKind::Template)) throw std::runtime_error("asset is null" + *prefabName);
+    if (!mainAssetBundle || !mainAssetBundle->has(*prefabName, engine::AssetKind::Template))
+      throw std::runtime_error("asset is null" + *prefabName);
     engine::PackResolver assets = ModulesManager::uiResolver(mainAssetBundle);
     go = engine::instantiateTemplate(*prefabName, assets, parent);
   } else {

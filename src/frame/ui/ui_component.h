@@ -4,6 +4,9 @@
 #include <string_view>
 
 #include "platform/scene/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/widgets/button.h"
 
 namespace kestrel::ui::basic {
 
@@ -19,6 +22,10 @@ class UIComponent : public engine::Component {
     engine::GameObject* child = getUIObject(uiName);
     return child ? child->GetComponent<T>() : nullptr;
   }
+  // With includeChildren the first text in the child or below it; else the child's own text.
+  engine::Text* getUIText(std::string_view uiName, bool includeChildren = false) const;
+  engine::Image* getUIImage(std::string_view uiName) const { return getUIComponent<engine::Image>(uiName); }
+  engine::Button* getUIButton(std::string_view uiName) const { return getUIComponent<engine::Button>(uiName); }
   // A new empty interface object stretched over `parent` (this object when null); returns its rect.
   engine::RectTransform* createEmptyChild(std::string childName, engine::GameObject* parent = nullptr);
 };
