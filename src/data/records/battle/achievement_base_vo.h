@@ -1,0 +1,19 @@
+#pragma once
+// An achievement row; no table of it is loaded, only its name is ever looked up.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/i_byte_vo.h"
+
+struct AchievementBaseVo : IByteVo {
+  std::int32_t ID = 0;
+  std::string name;  // language key
+  std::int32_t level = 0;
+  std::int32_t type = 0;
+  std::optional<std::vector<std::int32_t>> value;
+  std::int32_t unlockCard = 0;
+
+  void fromData(ByteArray& bytes) override;
+};

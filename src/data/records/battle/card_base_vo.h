@@ -1,0 +1,48 @@
+#pragma once
+// One card of the card table; elixirs and magic weapons are card rows too, told apart by itemType.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/i_byte_vo.h"
+
+struct CardBaseVo : IByteVo {
+  std::int32_t ID = 0;
+  std::string name;           // language key
+  std::int32_t itemType = 0;  // 1 card, 2 elixir, 3 magic weapon
+  std::string dec;            // language key of a format text with four numeric arguments
+  std::int32_t cost = 0;      // 999 spends all energy
+  std::int32_t specialCost = 0;
+  std::int32_t kind = 0;
+  std::int32_t profession = 0;  // owning role ID; 0 = any role
+  std::int32_t quality = 0;
+  std::string frame;
+  std::string icon;
+  std::int32_t skill = 0;
+  std::int32_t createBuff = 0;            // magic weapons: trigger on which they fire
+  std::int32_t createBuffIconEffect = 0;  // magic weapons: 1 announces the firing
+  std::int32_t buff = 0;
+  std::int32_t InitiativeCard = 0;
+  std::int32_t limitValue = 0;
+  std::int32_t inherent = 0;
+  std::int32_t consumptionCard = 0;
+  std::int32_t initialCard = 0;
+  std::int32_t levelCard = 0;  // ID of the upgraded form; 0 or less = none
+  std::int32_t use = 0;
+  std::int32_t poolFormation = 0;
+  std::int32_t initialWeight = 0;
+  std::int32_t reduceWeight = 0;
+  std::int32_t justiceWeight = 0;
+  std::int32_t slaughterWeight = 0;
+  std::int32_t intelligenceWeight = 0;
+  std::optional<std::vector<std::int32_t>> shopPrice;  // lowest and highest shop price
+  std::int32_t resetParamsType = 0;
+  std::int32_t settlementType = 0;
+  std::int32_t settlementValue = 0;
+  std::int32_t classification = 0;
+  std::optional<std::vector<std::int32_t>> tipsCardId;
+  std::optional<std::vector<std::int32_t>> tipsCardDec;  // numbers of the keyword tips shown beside the card
+
+  void fromData(ByteArray& bytes) override;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The three drop tables: drop rows rolled one by one, the weighted items of a drop group, and the
+// cards of a card pool. Every table is grouped by ID, several rows sharing one ID.
+#include <cstdint>
+
+#include "data/i_byte_vo.h"
+
+struct DropBaseVo : IByteVo {
+  std::int32_t ID = 0;
+  std::int32_t dropID = 0;  // DropItemBaseVo group this row drops one item from
+  std::int32_t kind = 0;
+  std::int32_t rate = 0;  // chance in 1/10000
+
+  void fromData(ByteArray& bytes) override;
+};
+
+struct DropItemBaseVo : IByteVo {
+  std::int32_t ID = 0;
+  std::int32_t rewardType = 0;
+  std::int32_t triggerValue = 0;  // card pool of every reward but money
+  std::int32_t minNum = 0;
+  std::int32_t maxNum = 0;  // inclusive
+  std::int32_t rate = 0;    // weight within the group
+
+  void fromData(ByteArray& bytes) override;
+};
+
+struct DropGroupBaseVo : IByteVo {
+  std::int32_t ID = 0;
+  std::int32_t value = 0;  // a CardBaseVo ID in the pool
+
+  void fromData(ByteArray& bytes) override;
+};

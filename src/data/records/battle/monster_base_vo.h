@@ -1,0 +1,26 @@
+#pragma once
+// A monster: its HP, attack power, skills, look and AI graph.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/i_byte_vo.h"
+
+struct MonsterBaseVo : IByteVo {
+  std::int32_t ID = 0;
+  std::string name;       // language key
+  std::int32_t type = 0;  // 1 normal, 2 elite, 3 boss, 99 ghost
+  std::int32_t minHp = 0;
+  std::int32_t maxHp = 0;  // HP at creation
+  std::int32_t power = 0;  // added to the damage of its skills
+  std::int32_t buff = 0;
+  std::optional<std::vector<std::int32_t>> skill;  // the first is its action without an AI graph
+  std::optional<std::vector<std::int32_t>> skillRate;
+  std::string resource;  // view template
+  std::string fightAI;   // AI graph; empty = none
+  std::int32_t dieMagic = 0;
+  std::int32_t group = 0;
+
+  void fromData(ByteArray& bytes) override;
+};

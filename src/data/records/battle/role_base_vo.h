@@ -1,0 +1,31 @@
+#pragma once
+// A playable role: how it unlocks, how it looks and what a run with it starts with.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/i_byte_vo.h"
+
+struct RoleBaseVo : IByteVo {
+  std::int32_t ID = 0;     // matches CardBaseVo::profession
+  std::string animalname;  // language key of the role's name
+  std::int32_t unlockType = 0;
+  std::optional<std::vector<std::int32_t>> unlockValue;
+  std::string unlockDesc;  // language key
+  std::string desc;        // language key
+  std::string icon;
+  std::string characterPicture;
+  std::string avatar;
+  std::string anmAvatar;
+  std::int32_t propSn = 0;  // starting HP and max HP
+  std::int32_t InitialCoin = 0;
+  std::int32_t draw = 0;
+  std::optional<std::vector<std::int32_t>> magicWeapon;  // card IDs of the starting magic weapons
+  std::int32_t power = 0;                                // energy per turn
+  std::int32_t medicineNum = 0;
+  std::optional<std::vector<std::int32_t>> card;  // card IDs of the starting deck
+  std::int32_t sort = 0;
+
+  void fromData(ByteArray& bytes) override;
+};

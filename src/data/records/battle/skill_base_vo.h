@@ -1,0 +1,36 @@
+#pragma once
+// What a card or a monster action does: its target, damage, hit count, buffs and effects.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/i_byte_vo.h"
+
+// Whom a skill aims at; compared against SkillBaseVo::target.
+struct SkillTargetEnum {
+  static constexpr std::int16_t SELF = 0;
+  static constexpr std::int16_t SINGLE_ENEMY = 1;
+  static constexpr std::int16_t ALL_ENEMIES = 2;
+  static constexpr std::int16_t RANDOM_ENEMY = 3;
+  static constexpr std::int16_t HURT_MOST_SELF = 4;
+  static constexpr std::int16_t AI_TARGET = 5;
+};
+
+struct SkillBaseVo : IByteVo {
+  std::int32_t ID = 0;
+  std::string skillName;
+  std::string skillDec;
+  std::optional<std::vector<std::int32_t>> childSkill;
+  std::optional<std::vector<std::int32_t>> childWeight;
+  std::int32_t target = 0;  // a SkillTargetEnum value
+  std::int32_t attackPer = 0;
+  std::optional<std::vector<std::int32_t>> attackValue;  // one damage value, or [low, high] rolled
+  std::optional<std::vector<std::int32_t>> buff;         // buff IDs applied in order
+  std::optional<std::vector<std::int32_t>> buffTarget;   // per buff: not 0 = the target, 0 = the user
+  std::int32_t magicID = 0;
+  std::int32_t attackNum = 0;       // hits; see TablesExtensions::realAttackNum
+  std::int32_t actionTipMagic = 0;  // effect whose picture announces a monster's next action
+
+  void fromData(ByteArray& bytes) override;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The texts of one language key in the three languages; a cell may hold several variants.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/i_byte_vo.h"
+
+struct LanguageBaseVo : IByteVo {
+  std::string ID;                                      // the language key
+  std::optional<std::vector<std::string>> cnLanguage;  // simplified Chinese
+  std::optional<std::vector<std::string>> tcLanguage;  // traditional Chinese
+  std::optional<std::vector<std::string>> enLanguage;  // English
+
+  void fromData(ByteArray& bytes) override;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// One page of a random event or one line of a story scene, with up to three options.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/i_byte_vo.h"
+
+struct DialogueBaseVo : IByteVo {
+  std::int32_t ID = 0;
+  std::int32_t type = 0;    // 0 = event page, 1 = story scene
+  std::string name;         // language key of the page title
+  std::string picture;      // event picture or scene background
+  std::string sceneEffect;  // effect template over a story scene; empty = none
+  std::string soundBgm;
+  std::string leftPicture;                                // left speaker's view; "currentRole" = the run's role
+  std::string leftName;                                   // language key
+  std::optional<std::vector<std::int32_t>> leftPosition;  // [scale, x, y]
+  std::string rigntPicture;
+  std::string rigntName;
+  std::optional<std::vector<std::int32_t>> rigntPosition;
+  std::int32_t dialogueType = 0;  // story speaker: 0 narration, 1 left, 2 right, 3 talk box with the left view
+  std::string dialogue;           // language key of the text
+  std::string soundVoice;
+  // Option texts are language keys (empty = no option); their outcomes are triples
+  // (next dialogue ID, event effect ID, weight). The fourth option is never offered.
+  std::string option1;
+  std::optional<std::vector<std::int32_t>> effect1;
+  std::string option2;
+  std::optional<std::vector<std::int32_t>> effect2;
+  std::string option3;
+  std::optional<std::vector<std::int32_t>> effect3;
+  std::string option4;
+  std::optional<std::vector<std::int32_t>> effect4;
+
+  void fromData(ByteArray& bytes) override;
+};

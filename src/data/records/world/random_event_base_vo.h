@@ -1,0 +1,22 @@
+#pragma once
+// A random event of a pool: the pool is a chapter number, an ID above 9999, or 0 for every chapter.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "data/i_byte_vo.h"
+
+struct RandomEventBaseVo : IByteVo {
+  std::int32_t ID = 0;          // pool key
+  std::int32_t dialogueId = 0;  // first page of the event
+  std::int32_t weight = 0;
+  std::int32_t group = 0;                          // events of a group lose weight each time one of them was taken
+  std::int32_t reduceWeight = 0;                   // percent of the weight lost per earlier pick of the group
+  std::int32_t justiceWeight = 0;                  // percent of the first personality axis added to the weight
+  std::int32_t slaughterWeight = 0;                // percent of the third personality axis
+  std::int32_t intelligenceWeight = 0;             // percent of the second personality axis
+  std::int32_t unlockingType = 0;                  // UnlockEventType: when the event may appear
+  std::optional<std::vector<std::int32_t>> value;  // the unlock condition's numbers
+
+  void fromData(ByteArray& bytes) override;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// A shop slot; the row with ID 999 carries the card-removal prices.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "data/i_byte_vo.h"
+
+struct ShopBaseVo : IByteVo {
+  std::int32_t ID = 0;
+  std::int32_t itemType = 0;                             // ShopItemType; removal rows (4) are not shelf slots
+  std::optional<std::vector<std::int32_t>> unlockValue;  // card pools the slot draws from
+  std::optional<std::vector<std::int32_t>> weight;       // one weight per pool
+  std::optional<std::vector<std::int32_t>> chargeBack;   // price of each removal in turn; the last repeats
+  std::int32_t rate = 0;                                 // unused by the game
+  std::int32_t discount = 0;                             // unused by the game
+
+  void fromData(ByteArray& bytes) override;
+};
