@@ -17,6 +17,7 @@
 #include "data/records/battle/role_base_vo.h"
 #include "data/records/battle/skill_base_vo.h"
 #include "data/records/battle/tables_extensions.h"
+#include "data/table_file_builder.h"
 #include "platform/random.h"
 
 namespace {
@@ -25,32 +26,11 @@ using IntList = std::optional<std::vector<std::int32_t>>;
 
 IntList ints(std::vector<std::int32_t> values) { return values; }
 
-// The bytes of one table row as the table file stores them: big-endian 32-bit integers and texts
-// behind a 16-bit byte length; integer lists are texts.
-class RowBytes {
- public:
-  RowBytes& int32(std::int32_t value) {
-    const auto bits = static_cast<std::uint32_t>(value);
-    for (int shift = 24; shift >= 0; shift -= 8) bytes_.push_back(static_cast<std::uint8_t>(bits >> shift));
-    return *this;
-  }
-  RowBytes& text(std::string_view value) {
-    bytes_.push_back(static_cast<std::uint8_t>(value.size() >> 8));
-    bytes_.push_back(static_cast<std::uint8_t>(value.size()));
-    bytes_.insert(bytes_.end(), value.begin(), value.end());
-    return *this;
-  }
-  const std::vector<std::uint8_t>& bytes() const { return bytes_; }
-
- private:
-  std::vector<std::uint8_t> bytes_;
-};
-
 // Marks the end of a row, so that reading too few or too many bytes shows.
 constexpr std::int32_t kNextRow = 0x5A5A1234;
 
 template <class Vo>
-Vo readRow(RowBytes row) {
+Vo readRow(RecordBytes row) {
   ByteArray bytes(row.int32(kNextRow).bytes());
   Vo vo;
   vo.fromData(bytes);
@@ -58,8 +38,8 @@ Vo readRow(RowBytes row) {
   return vo;
 }
 
-RowBytes cardRow(std::string_view shopPrice) {
-  RowBytes row;
+RecordBytes cardRow(std::string_view shopPrice) {
+  RecordBytes row;
   row.int32(10011).text("card_name_10011").int32(1).text("card_dec_10011").int32(2).int32(3).int32(4).int32(5);
   row.int32(6).text("frame_gold").text("icon_sword").int32(20011).int32(7).int32(8).int32(9).int32(10).int32(11);
   row.int32(12).int32(13).int32(14).int32(10012).int32(15).int32(16).int32(17).int32(18).int32(19).int32(21);
@@ -113,7 +93,7 @@ TEST(BattleRecords, CardWithEmptyShopPriceCellHasNoPriceList) {
 }
 
 TEST(BattleRecords, SkillReadsEveryFieldInTableOrder) {
-  RowBytes row;
+  RecordBytes row;
   row.int32(20011).text("slash").text("skill_dec_20011").text("20012_20013").text("60|40").int32(1).int32(2);
   row.text("5_8").text("30001\\30002").text("1_0").int32(40011).int32(-3).int32(10319);
   const auto skill = readRow<SkillBaseVo>(row);
@@ -133,7 +113,7 @@ TEST(BattleRecords, SkillReadsEveryFieldInTableOrder) {
 }
 
 TEST(BattleRecords, BuffReadsEveryFieldInTableOrder) {
-  RowBytes row;
+  RecordBytes row;
   row.int32(30001).text("buff_name_30001").text("buff_desc_30001").int32(1).int32(2).text("3_4").int32(5).int32(6);
   row.int32(7).text("10000|-50").int32(8).int32(9).int32(10).int32(11).int32(12).int32(13).text("icon_shield");
   row.int32(40012).int32(14).text("buff_add_tip").text("buff_remove_tip").text("buff_limit_tip").text("body_stone");
@@ -164,7 +144,7 @@ TEST(BattleRecords, BuffReadsEveryFieldInTableOrder) {
 }
 
 TEST(BattleRecords, MonsterReadsEveryFieldInTableOrder) {
-  RowBytes row;
+  RecordBytes row;
   row.int32(50001).text("monster_name_50001").int32(2).int32(30).int32(42).int32(3).int32(4).text("20021_20022");
   row.text("70_30").text("monster_wolf").text("ai_wolf").int32(40013).int32(5);
   const auto monster = readRow<MonsterBaseVo>(row);
@@ -184,7 +164,7 @@ TEST(BattleRecords, MonsterReadsEveryFieldInTableOrder) {
 }
 
 TEST(BattleRecords, RoleReadsEveryFieldInTableOrder) {
-  RowBytes row;
+  RecordBytes row;
   row.int32(1).text("role_name_1").int32(2).text("3_4").text("role_unlock_1").text("role_desc_1").text("role_icon_1");
   row.text("role_figure_1").text("role_avatar_1").text("role_anim_1").int32(80).int32(99).int32(5).text("60001");
   row.int32(3).int32(6).text("10011_10011_10021").int32(7);
@@ -210,7 +190,7 @@ TEST(BattleRecords, RoleReadsEveryFieldInTableOrder) {
 }
 
 TEST(BattleRecords, InitialDispositionReadsEveryFieldInTableOrder) {
-  RowBytes row;
+  RecordBytes row;
   row.int32(70001).text("trait_70001").int32(2).int32(50).int32(3).int32(-4).int32(5);
   const auto trait = readRow<InitialDispositionBaseVo>(row);
   EXPECT_EQ(trait.ID, 70001);
@@ -223,13 +203,13 @@ TEST(BattleRecords, InitialDispositionReadsEveryFieldInTableOrder) {
 }
 
 TEST(BattleRecords, DropTablesReadEveryFieldInTableOrder) {
-  const auto drop = readRow<DropBaseVo>(RowBytes().int32(801).int32(802).int32(3).int32(7500));
+  const auto drop = readRow<DropBaseVo>(RecordBytes().int32(801).int32(802).int32(3).int32(7500));
   EXPECT_EQ(drop.ID, 801);
   EXPECT_EQ(drop.dropID, 802);
   EXPECT_EQ(drop.kind, 3);
   EXPECT_EQ(drop.rate, 7500);
 
-  const auto item = readRow<DropItemBaseVo>(RowBytes().int32(802).int32(4).int32(901).int32(2).int32(3).int32(60));
+  const auto item = readRow<DropItemBaseVo>(RecordBytes().int32(802).int32(4).int32(901).int32(2).int32(3).int32(60));
   EXPECT_EQ(item.ID, 802);
   EXPECT_EQ(item.rewardType, 4);
   EXPECT_EQ(item.triggerValue, 901);
@@ -237,13 +217,13 @@ TEST(BattleRecords, DropTablesReadEveryFieldInTableOrder) {
   EXPECT_EQ(item.maxNum, 3);
   EXPECT_EQ(item.rate, 60);
 
-  const auto pool = readRow<DropGroupBaseVo>(RowBytes().int32(901).int32(10011));
+  const auto pool = readRow<DropGroupBaseVo>(RecordBytes().int32(901).int32(10011));
   EXPECT_EQ(pool.ID, 901);
   EXPECT_EQ(pool.value, 10011);
 }
 
 TEST(BattleRecords, MagicReadsEveryFieldInTableOrder) {
-  RowBytes row;
+  RecordBytes row;
   row.int32(40011).int32(MagicTypeEnum::TYPE_FLY).int32(40012).int32(MagicTypeEnum::GEN_TIME).int32(250);
   row.int32(MagicTypeEnum::DES_LIFE).text("eff_fireball").int32(12).int32(1).int32(0).int32(4).text("say_40011");
   row.int32(1500).text("snd_fire");
@@ -265,7 +245,7 @@ TEST(BattleRecords, MagicReadsEveryFieldInTableOrder) {
 }
 
 TEST(BattleRecords, AchievementReadsEveryFieldInTableOrder) {
-  RowBytes row;
+  RecordBytes row;
   row.int32(90001).text("achievement_90001").int32(2).int32(3).text("4_5").int32(10031);
   const auto achievement = readRow<AchievementBaseVo>(row);
   EXPECT_EQ(achievement.ID, 90001);
