@@ -1,10 +1,9 @@
 #include "data/records/language_base_vo.h"
 
 #include "data/byte_array.h"
+#include "data/records/column_reader.h"
 
 void LanguageBaseVo::fromData(ByteArray& bytes) {
-  ID = bytes.readString();
-  cnLanguage = bytes.readArrayStr();
-  tcLanguage = bytes.readArrayStr();
-  enLanguage = bytes.readArrayStr();
+  ColumnReader reader{bytes};
+  columns(reader);
 }

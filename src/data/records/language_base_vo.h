@@ -12,5 +12,14 @@ struct LanguageBaseVo : IByteVo {
   std::optional<std::vector<std::string>> tcLanguage;  // traditional Chinese
   std::optional<std::vector<std::string>> enLanguage;  // English
 
+  // The columns in the order the table file stores them: v(column name, field) for each.
+  template <class Visitor>
+  void columns(Visitor& v) {
+    v("ID", ID);
+    v("cnLanguage", cnLanguage);
+    v("tcLanguage", tcLanguage);
+    v("enLanguage", enLanguage);
+  }
+
   void fromData(ByteArray& bytes) override;
 };

@@ -15,5 +15,16 @@ struct AchievementBaseVo : IByteVo {
   std::optional<std::vector<std::int32_t>> value;
   std::int32_t unlockCard = 0;
 
+  // The columns in the order the table file stores them: v(column name, field) for each.
+  template <class Visitor>
+  void columns(Visitor& v) {
+    v("ID", ID);
+    v("name", name);
+    v("level", level);
+    v("type", type);
+    v("value", value);
+    v("unlockCard", unlockCard);
+  }
+
   void fromData(ByteArray& bytes) override;
 };

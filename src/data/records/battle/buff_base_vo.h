@@ -32,5 +32,33 @@ struct BuffBaseVo : IByteVo {
   std::string limitTips;        // language key shown when the buff forbids a card
   std::string replaceResource;  // body resource replacing a monster's look; empty = none
 
+  // The columns in the order the table file stores them: v(column name, field) for each.
+  template <class Visitor>
+  void columns(Visitor& v) {
+    v("ID", ID);
+    v("name", name);
+    v("desc", desc);
+    v("trigger", trigger);
+    v("triggerValue", triggerValue);
+    v("triggerValueExts", triggerValueExts);
+    v("trigger2", trigger2);
+    v("paramType", paramType);
+    v("triggerCondition", triggerCondition);
+    v("paramValue", paramValue);
+    v("target", target);
+    v("lastType", lastType);
+    v("lastTime", lastTime);
+    v("countDownType", countDownType);
+    v("marshalling", marshalling);
+    v("superposition", superposition);
+    v("icon", icon);
+    v("magicID", magicID);
+    v("dynamicParamsIndex", dynamicParamsIndex);
+    v("createBuffTips", createBuffTips);
+    v("removeBuffTips", removeBuffTips);
+    v("limitTips", limitTips);
+    v("replaceResource", replaceResource);
+  }
+
   void fromData(ByteArray& bytes) override;
 };

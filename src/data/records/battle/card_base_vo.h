@@ -44,5 +44,45 @@ struct CardBaseVo : IByteVo {
   std::optional<std::vector<std::int32_t>> tipsCardId;
   std::optional<std::vector<std::int32_t>> tipsCardDec;  // numbers of the keyword tips shown beside the card
 
+  // The columns in the order the table file stores them: v(column name, field) for each.
+  template <class Visitor>
+  void columns(Visitor& v) {
+    v("ID", ID);
+    v("name", name);
+    v("itemType", itemType);
+    v("dec", dec);
+    v("cost", cost);
+    v("specialCost", specialCost);
+    v("kind", kind);
+    v("profession", profession);
+    v("quality", quality);
+    v("frame", frame);
+    v("icon", icon);
+    v("skill", skill);
+    v("createBuff", createBuff);
+    v("createBuffIconEffect", createBuffIconEffect);
+    v("buff", buff);
+    v("InitiativeCard", InitiativeCard);
+    v("limitValue", limitValue);
+    v("inherent", inherent);
+    v("consumptionCard", consumptionCard);
+    v("initialCard", initialCard);
+    v("levelCard", levelCard);
+    v("use", use);
+    v("poolFormation", poolFormation);
+    v("initialWeight", initialWeight);
+    v("reduceWeight", reduceWeight);
+    v("justiceWeight", justiceWeight);
+    v("slaughterWeight", slaughterWeight);
+    v("intelligenceWeight", intelligenceWeight);
+    v("shopPrice", shopPrice);
+    v("resetParamsType", resetParamsType);
+    v("settlementType", settlementType);
+    v("settlementValue", settlementValue);
+    v("classification", classification);
+    v("tipsCardId", tipsCardId);
+    v("tipsCardDec", tipsCardDec);
+  }
+
   void fromData(ByteArray& bytes) override;
 };

@@ -11,6 +11,15 @@ struct DropBaseVo : IByteVo {
   std::int32_t kind = 0;
   std::int32_t rate = 0;  // chance in 1/10000
 
+  // The columns in the order the table file stores them: v(column name, field) for each.
+  template <class Visitor>
+  void columns(Visitor& v) {
+    v("ID", ID);
+    v("dropID", dropID);
+    v("kind", kind);
+    v("rate", rate);
+  }
+
   void fromData(ByteArray& bytes) override;
 };
 
@@ -22,12 +31,30 @@ struct DropItemBaseVo : IByteVo {
   std::int32_t maxNum = 0;  // inclusive
   std::int32_t rate = 0;    // weight within the group
 
+  // The columns in the order the table file stores them: v(column name, field) for each.
+  template <class Visitor>
+  void columns(Visitor& v) {
+    v("ID", ID);
+    v("rewardType", rewardType);
+    v("triggerValue", triggerValue);
+    v("minNum", minNum);
+    v("maxNum", maxNum);
+    v("rate", rate);
+  }
+
   void fromData(ByteArray& bytes) override;
 };
 
 struct DropGroupBaseVo : IByteVo {
   std::int32_t ID = 0;
   std::int32_t value = 0;  // a CardBaseVo ID in the pool
+
+  // The columns in the order the table file stores them: v(column name, field) for each.
+  template <class Visitor>
+  void columns(Visitor& v) {
+    v("ID", ID);
+    v("value", value);
+  }
 
   void fromData(ByteArray& bytes) override;
 };

@@ -1,13 +1,9 @@
 #include "data/records/battle/initial_disposition_base_vo.h"
 
 #include "data/byte_array.h"
+#include "data/records/column_reader.h"
 
 void InitialDispositionBaseVo::fromData(ByteArray& bytes) {
-  ID = bytes.readInt();
-  disposition = bytes.readString();
-  quality = bytes.readInt();
-  weight = bytes.readInt();
-  justice = bytes.readInt();
-  massacre = bytes.readInt();
-  intelligence = bytes.readInt();
+  ColumnReader reader{bytes};
+  columns(reader);
 }

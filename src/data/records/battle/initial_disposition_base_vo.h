@@ -14,5 +14,17 @@ struct InitialDispositionBaseVo : IByteVo {
   std::int32_t massacre = 0;      // subtracted from the third axis
   std::int32_t intelligence = 0;  // added to the second axis
 
+  // The columns in the order the table file stores them: v(column name, field) for each.
+  template <class Visitor>
+  void columns(Visitor& v) {
+    v("ID", ID);
+    v("disposition", disposition);
+    v("quality", quality);
+    v("weight", weight);
+    v("justice", justice);
+    v("massacre", massacre);
+    v("intelligence", intelligence);
+  }
+
   void fromData(ByteArray& bytes) override;
 };

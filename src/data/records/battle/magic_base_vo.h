@@ -34,5 +34,24 @@ struct MagicBaseVo : IByteVo {
   std::int32_t delay = 0;      // milliseconds the line stays
   std::string sound;
 
+  // The columns in the order the table file stores them: v(column name, field) for each.
+  template <class Visitor>
+  void columns(Visitor& v) {
+    v("ID", ID);
+    v("type", type);
+    v("childID", childID);
+    v("childType", childType);
+    v("childValue", childValue);
+    v("disappearType", disappearType);
+    v("resource", resource);
+    v("speed", speed);
+    v("initialPosition", initialPosition);
+    v("loop", loop);
+    v("shakeID", shakeID);
+    v("randomDialogue", randomDialogue);
+    v("delay", delay);
+    v("sound", sound);
+  }
+
   void fromData(ByteArray& bytes) override;
 };

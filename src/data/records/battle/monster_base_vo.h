@@ -22,5 +22,23 @@ struct MonsterBaseVo : IByteVo {
   std::int32_t dieMagic = 0;
   std::int32_t group = 0;
 
+  // The columns in the order the table file stores them: v(column name, field) for each.
+  template <class Visitor>
+  void columns(Visitor& v) {
+    v("ID", ID);
+    v("name", name);
+    v("type", type);
+    v("minHp", minHp);
+    v("maxHp", maxHp);
+    v("power", power);
+    v("buff", buff);
+    v("skill", skill);
+    v("skillRate", skillRate);
+    v("resource", resource);
+    v("fightAI", fightAI);
+    v("dieMagic", dieMagic);
+    v("group", group);
+  }
+
   void fromData(ByteArray& bytes) override;
 };

@@ -27,5 +27,28 @@ struct RoleBaseVo : IByteVo {
   std::optional<std::vector<std::int32_t>> card;  // card IDs of the starting deck
   std::int32_t sort = 0;
 
+  // The columns in the order the table file stores them: v(column name, field) for each.
+  template <class Visitor>
+  void columns(Visitor& v) {
+    v("ID", ID);
+    v("animalname", animalname);
+    v("unlockType", unlockType);
+    v("unlockValue", unlockValue);
+    v("unlockDesc", unlockDesc);
+    v("desc", desc);
+    v("icon", icon);
+    v("characterPicture", characterPicture);
+    v("avatar", avatar);
+    v("anmAvatar", anmAvatar);
+    v("propSn", propSn);
+    v("InitialCoin", InitialCoin);
+    v("draw", draw);
+    v("magicWeapon", magicWeapon);
+    v("power", power);
+    v("medicineNum", medicineNum);
+    v("card", card);
+    v("sort", sort);
+  }
+
   void fromData(ByteArray& bytes) override;
 };

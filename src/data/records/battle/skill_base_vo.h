@@ -32,5 +32,23 @@ struct SkillBaseVo : IByteVo {
   std::int32_t attackNum = 0;       // hits; see TablesExtensions::realAttackNum
   std::int32_t actionTipMagic = 0;  // effect whose picture announces a monster's next action
 
+  // The columns in the order the table file stores them: v(column name, field) for each.
+  template <class Visitor>
+  void columns(Visitor& v) {
+    v("ID", ID);
+    v("skillName", skillName);
+    v("skillDec", skillDec);
+    v("childSkill", childSkill);
+    v("childWeight", childWeight);
+    v("target", target);
+    v("attackPer", attackPer);
+    v("attackValue", attackValue);
+    v("buff", buff);
+    v("buffTarget", buffTarget);
+    v("magicID", magicID);
+    v("attackNum", attackNum);
+    v("actionTipMagic", actionTipMagic);
+  }
+
   void fromData(ByteArray& bytes) override;
 };

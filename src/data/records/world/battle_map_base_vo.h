@@ -17,5 +17,18 @@ struct BattleMapBaseVo : IByteVo {
   std::optional<std::vector<std::int32_t>> reward;  // drop tables rolled for the loot after a win
   std::int32_t RandomEventBase = 0;                 // random event that follows the fight; 0 = none
 
+  // The columns in the order the table file stores them: v(column name, field) for each.
+  template <class Visitor>
+  void columns(Visitor& v) {
+    v("ID", ID);
+    v("type", type);
+    v("fbID", fbID);
+    v("sceneBg", sceneBg);
+    v("sceneEffect", sceneEffect);
+    v("soundBgm", soundBgm);
+    v("reward", reward);
+    v("RandomEventBase", RandomEventBase);
+  }
+
   void fromData(ByteArray& bytes) override;
 };

@@ -34,5 +34,33 @@ struct DialogueBaseVo : IByteVo {
   std::string option4;
   std::optional<std::vector<std::int32_t>> effect4;
 
+  // The columns in the order the table file stores them: v(column name, field) for each.
+  template <class Visitor>
+  void columns(Visitor& v) {
+    v("ID", ID);
+    v("type", type);
+    v("name", name);
+    v("picture", picture);
+    v("sceneEffect", sceneEffect);
+    v("soundBgm", soundBgm);
+    v("leftPicture", leftPicture);
+    v("leftName", leftName);
+    v("leftPosition", leftPosition);
+    v("rigntPicture", rigntPicture);
+    v("rigntName", rigntName);
+    v("rigntPosition", rigntPosition);
+    v("dialogueType", dialogueType);
+    v("dialogue", dialogue);
+    v("soundVoice", soundVoice);
+    v("option1", option1);
+    v("effect1", effect1);
+    v("option2", option2);
+    v("effect2", effect2);
+    v("option3", option3);
+    v("effect3", effect3);
+    v("option4", option4);
+    v("effect4", effect4);
+  }
+
   void fromData(ByteArray& bytes) override;
 };

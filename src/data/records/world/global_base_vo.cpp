@@ -1,9 +1,9 @@
 #include "data/records/world/global_base_vo.h"
 
 #include "data/byte_array.h"
+#include "data/records/column_reader.h"
 
 void GlobalBaseVo::fromData(ByteArray& bytes) {
-  ID = bytes.readInt();
-  intValue = bytes.readInt();
-  strValue = bytes.readArray();
+  ColumnReader reader{bytes};
+  columns(reader);
 }

@@ -11,5 +11,13 @@ struct GlobalBaseVo : IByteVo {
   std::int32_t intValue = 0;
   std::optional<std::vector<std::int32_t>> strValue;  // unused by the game
 
+  // The columns in the order the table file stores them: v(column name, field) for each.
+  template <class Visitor>
+  void columns(Visitor& v) {
+    v("ID", ID);
+    v("intValue", intValue);
+    v("strValue", strValue);
+  }
+
   void fromData(ByteArray& bytes) override;
 };

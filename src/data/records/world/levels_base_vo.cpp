@@ -1,11 +1,9 @@
 #include "data/records/world/levels_base_vo.h"
 
 #include "data/byte_array.h"
+#include "data/records/column_reader.h"
 
 void LevelsBaseVo::fromData(ByteArray& bytes) {
-  ID = bytes.readInt();
-  checkPointType = bytes.readInt();
-  layer = bytes.readInt();
-  eventRnd = bytes.readArray();
-  eventWeight = bytes.readArray();
+  ColumnReader reader{bytes};
+  columns(reader);
 }

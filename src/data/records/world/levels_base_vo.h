@@ -13,5 +13,15 @@ struct LevelsBaseVo : IByteVo {
   std::optional<std::vector<std::int32_t>> eventRnd;     // candidate contents as (node type, parameter) pairs
   std::optional<std::vector<std::int32_t>> eventWeight;  // one weight per pair
 
+  // The columns in the order the table file stores them: v(column name, field) for each.
+  template <class Visitor>
+  void columns(Visitor& v) {
+    v("ID", ID);
+    v("checkPointType", checkPointType);
+    v("layer", layer);
+    v("eventRnd", eventRnd);
+    v("eventWeight", eventWeight);
+  }
+
   void fromData(ByteArray& bytes) override;
 };

@@ -1,11 +1,9 @@
 #include "data/records/world/npc_layout_base_vo.h"
 
 #include "data/byte_array.h"
+#include "data/records/column_reader.h"
 
 void NpcLayoutBaseVo::fromData(ByteArray& bytes) {
-  ID = bytes.readInt();
-  monsterID = bytes.readInt();
-  Xpoint = bytes.readInt();
-  Ypoint = bytes.readInt();
-  refresh = bytes.readInt();
+  ColumnReader reader{bytes};
+  columns(reader);
 }

@@ -11,5 +11,15 @@ struct NpcLayoutBaseVo : IByteVo {
   std::int32_t Ypoint = 0;
   std::int32_t refresh = 0;  // unused by the game
 
+  // The columns in the order the table file stores them: v(column name, field) for each.
+  template <class Visitor>
+  void columns(Visitor& v) {
+    v("ID", ID);
+    v("monsterID", monsterID);
+    v("Xpoint", Xpoint);
+    v("Ypoint", Ypoint);
+    v("refresh", refresh);
+  }
+
   void fromData(ByteArray& bytes) override;
 };

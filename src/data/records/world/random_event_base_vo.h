@@ -18,5 +18,20 @@ struct RandomEventBaseVo : IByteVo {
   std::int32_t unlockingType = 0;                  // UnlockEventType: when the event may appear
   std::optional<std::vector<std::int32_t>> value;  // the unlock condition's numbers
 
+  // The columns in the order the table file stores them: v(column name, field) for each.
+  template <class Visitor>
+  void columns(Visitor& v) {
+    v("ID", ID);
+    v("dialogueId", dialogueId);
+    v("weight", weight);
+    v("group", group);
+    v("reduceWeight", reduceWeight);
+    v("justiceWeight", justiceWeight);
+    v("slaughterWeight", slaughterWeight);
+    v("intelligenceWeight", intelligenceWeight);
+    v("unlockingType", unlockingType);
+    v("value", value);
+  }
+
   void fromData(ByteArray& bytes) override;
 };

@@ -16,5 +16,17 @@ struct SettlementBaseVo : IByteVo {
   std::string title;  // language keys
   std::string desc;
 
+  // The columns in the order the table file stores them: v(column name, field) for each.
+  template <class Visitor>
+  void columns(Visitor& v) {
+    v("ID", ID);
+    v("victory", victory);
+    v("type", type);
+    v("value", value);
+    v("sort", sort);
+    v("title", title);
+    v("desc", desc);
+  }
+
   void fromData(ByteArray& bytes) override;
 };

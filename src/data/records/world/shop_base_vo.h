@@ -15,5 +15,17 @@ struct ShopBaseVo : IByteVo {
   std::int32_t rate = 0;                                 // unused by the game
   std::int32_t discount = 0;                             // unused by the game
 
+  // The columns in the order the table file stores them: v(column name, field) for each.
+  template <class Visitor>
+  void columns(Visitor& v) {
+    v("ID", ID);
+    v("itemType", itemType);
+    v("unlockValue", unlockValue);
+    v("weight", weight);
+    v("chargeBack", chargeBack);
+    v("rate", rate);
+    v("discount", discount);
+  }
+
   void fromData(ByteArray& bytes) override;
 };

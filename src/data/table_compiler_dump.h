@@ -1,0 +1,11 @@
+#pragma once
+// Shows a table file as JSON for inspection: one member per block, named after its table, holding
+// the block's records in file order, each an object of its named columns. A block of a table the
+// game does not know shows only its record count and bytes.
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+// Throws std::runtime_error naming `sourceName`, the table and the byte of a damaged block.
+nlohmann::ordered_json dumpTableFile(const std::vector<std::uint8_t>& bytes, const std::string& sourceName);

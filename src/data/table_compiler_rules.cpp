@@ -1,0 +1,41 @@
+#include "data/table_compiler_rules.h"
+
+#include <map>
+#include <type_traits>
+
+namespace {
+
+template <class K>
+std::string keyText(const K& key) {
+  if constexpr (std::is_integral_v<K>) {
+    return std::to_string(key);
+  } else {
+    return "'" + key + "'";
+  }
+}
+
+// BaseData refuses a keyed table holding a key twice, so the compiler names both rows.
+void uniqueKeys(const SourceTables& tables, std::vector<std::string>& errors) {
+  forEachTable([&](auto spec) {
+    using Spec = decltype(spec);
+    using V = typename Spec::Record;
+    if constexpr (Spec::keyed) {
+      std::map<decltype(V::ID), const SourceRow<V>*> first;
+      for (const SourceRow<V>& row : tables.rows<V>()) {
+        const auto [place, added] = first.emplace(row.record.ID, &row);
+        if (added) continue;
+        const std::string what = std::is_same_v<V, LanguageBaseVo> ? "duplicate language key " : "duplicate key ";
+        errors.push_back(row.file + ":" + std::to_string(row.line) + ": " + what + keyText(row.record.ID) + " in " +
+                         std::string(TableOf<V>::name) + " (first at " + place->second->file + ":" +
+                         std::to_string(place->second->line) + ")");
+      }
+    }
+  });
+}
+
+}  // namespace
+
+const std::vector<TableRule>& tableRules() {
+  static const std::vector<TableRule> rules = {uniqueKeys};
+  return rules;
+}

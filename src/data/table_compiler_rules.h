@@ -1,0 +1,13 @@
+#pragma once
+// The checks the table compiler runs over all tables once every row is read. Each rule adds its
+// problems as "file:line: message" naming the offending row.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/table_compiler_catalog.h"
+
+using TableRule = std::function<void(const SourceTables& tables, std::vector<std::string>& errors)>;
+
+// The rules in the order they run: every keyed table holds each key once.
+const std::vector<TableRule>& tableRules();
