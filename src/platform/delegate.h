@@ -51,14 +51,6 @@ class Delegate<R(A...)> {
     return d;
   }
 
-  // The same identity, called through another function (for example one that first checks that
-  // the target is still alive).
-  Delegate withCall(std::function<R(A...)> fn) const {
-    Delegate d = *this;
-    d.fn_ = std::move(fn);
-    return d;
-  }
-
   R operator()(A... a) const { return fn_(std::forward<A>(a)...); }
   explicit operator bool() const { return static_cast<bool>(fn_); }
 

@@ -161,6 +161,16 @@ TEST_F(ModulePanelTest, PanelsMakeViewsFromTemplatesAtTheirPlaceOrStretched) {
   EXPECT_EQ(stretched->rectTransform()->size(), panel->rectTransform()->size());
 }
 
+TEST_F(ModulePanelTest, AShowBeforeTheInterfaceRootExistsFailsWithAClearError) {
+  kestrel::uguihelp::UguiRoot::init(nullptr);
+  module.init();
+  engine::Log::Capture log;
+  kestrel::ui::ShowViewCmd(ModuleEnum::Shop).execute();
+  game.app.runFrames(3);
+  EXPECT_EQ(module.getPanel(), nullptr);
+  EXPECT_EQ(log.errors(), (std::vector<std::string>{"routine failed: module 10 shown before the interface root exists"}));
+}
+
 TEST_F(ModulePanelTest, UnloadResReleasesThePacksTheModuleHolds) {
   module.refs = {"battle.abd"};
   module.init();

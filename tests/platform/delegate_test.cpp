@@ -35,8 +35,4 @@ TEST(Delegate, CallsTheMethodOnItsTarget) {
   Action::of(&x, &Target::b)();
   EXPECT_EQ(x.calls, 11);
   EXPECT_EQ(engine::Delegate<int()>::of(&x, &Target::read)(), 11);
-  const Action checked = Action::of(&x, &Target::a).withCall([] {});
-  checked();
-  EXPECT_EQ(x.calls, 11);
-  EXPECT_EQ(checked, Action::of(&x, &Target::a));
 }

@@ -60,7 +60,9 @@ engine::Routine BaseModule::loading(kestrel::basic::Args args) {
 }
 
 void BaseModule::onLoadCmpCall() {
-  engine::GameObject* parent = &kestrel::uguihelp::UguiRoot::rootCanvas()->gameObject();
+  engine::Canvas* root = kestrel::uguihelp::UguiRoot::rootCanvas();
+  if (!root) throw std::logic_error("module " + std::to_string(moduleID) + " shown before the interface root exists");
+  engine::GameObject* parent = &root->gameObject();
   engine::GameObject* go = nullptr;
   if (prefabName) {
     if (!mainAssetBundle || !mainAssetBundle->has(*prefabName, engine::AssetKind::Template))
