@@ -1,10 +1,10 @@
 #include "app/engine_setup.h"
 
-#include "frame/ui/uguiroot.h"
+#include "app/boot/register_boot_components.h"
+#include "data/lang/register_language_components.h"
 #include "platform/anim/media_components.h"
 #include "platform/render/display.h"
 #include "platform/render/render_components.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/layout/layout_service.h"
 #include "platform/ui/widgets/register_ui_components.h"
 
@@ -25,14 +25,6 @@ engine::Camera& makeCamera() {
   return *camera;
 }
 
-engine::GameObject& makeInterfaceRoot() {
-  auto* go = engine::GameObject::create("uiroot", nullptr, engine::GameObject::Kind::Interface);
-  go->rectTransform()->sizeDelta = {1920, 1080};
-  go->transform().setLocalScale({0.01f, 0.01f, 1});
-  kestrel::uguihelp::UguiRoot::init(go->AddComponent<engine::Canvas>());
-  return *go;
-}
-
 }  // namespace
 
 EngineSetup::EngineSetup(engine::App& app, EngineOptions options)
@@ -45,16 +37,17 @@ EngineSetup::EngineSetup(engine::App& app, EngineOptions options)
                                                                      engine::Camera* main = engine::Camera::main();
                                                                      return main ? main->screenToWorld(screen) : screen;
                                                                    }))),
-      camera(makeCamera()),
-      uiRoot(makeInterfaceRoot()) {
+      camera(makeCamera()) {
   stage.addService(std::make_unique<engine::LayoutService>(stage));
-  render.setInterfaceRoot(uiRoot.rectTransform());
+  render.drawFrames = !options.headless;  // headless frames are only looked at as screenshots
 }
 
 void registerComponents() {
   engine::registerRenderComponents();
   engine::registerUiComponents();
   engine::registerMediaComponents();
+  registerBootComponents();
+  registerLanguageComponents();
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #pragma once
-// The running game's scene: the stage with its services (input, drawing, interface layout), the main
-// camera and the interface root "uiroot", windowed or headless.
+// The running game's engine: the stage with its services (input, drawing, interface layout) and the
+// main camera, windowed or headless. The scenes bring everything else.
 #include <memory>
 
 #include "platform/app.h"
@@ -25,7 +25,6 @@ class EngineSetup {
   engine::RenderService& render;
   engine::EventSystem& input;
   engine::Camera& camera;
-  engine::GameObject& uiRoot;  // carries the root Canvas; panels and screens go under it
 };
 
 // Registers every component type that templates may name; safe to call more than once.

@@ -1,5 +1,6 @@
 // The game's modules, in the order in which they are created, initialised, loaded and saved.
 #include "battle/battle_module.h"
+#include "data/multi_language_extensions.h"
 #include "frame/event_dispatcher.h"
 #include "frame/modules_manager.h"
 #include "frame/ui_event_dispatcher.h"
@@ -28,8 +29,29 @@ M* ModulesManager::add(M*& field) {
   return field;
 }
 
-void ModulesManager::init() {
+void ModulesManager::removeAll() {
   allModules.clear();
+  passport = nullptr;
+  startMenu = nullptr;
+  levels = nullptr;
+  createrole = nullptr;
+  battle = nullptr;
+  topInfo = nullptr;
+  tipManager = nullptr;
+  magicWeapon = nullptr;
+  drug = nullptr;
+  rest = nullptr;
+  shop = nullptr;
+  adventure = nullptr;
+  treasure = nullptr;
+  setting = nullptr;
+  pauseGame = nullptr;
+  baolu = nullptr;
+  battleLoots = nullptr;
+}
+
+void ModulesManager::init() {
+  removeAll();
   kestrel::basic::EventDispatcher::globalDispatcher().transmitDispatcher =
       &kestrel::basic::UIEventDispatcher::globalUIDispatcher();
   add(passport);
@@ -50,6 +72,7 @@ void ModulesManager::init() {
   add(baolu);
   add(battleLoots);
   for (auto& module : allModules) module->init();
+  MultiLanguageExtensions::sources().lanID = [] { return setting->model->lanID; };
   loadModel();
   tipManager->loadResAndShow({});  // the tip layer is up from the start
 }

@@ -1,22 +1,39 @@
 #include "app/screenshot_tour.h"
 
 #include <filesystem>
+#include <stdexcept>
 
-#include "app/demo_screen.h"
+#include "app/boot/cg_movie.h"
+#include "frame/base_module.h"
+#include "frame/commands.h"
+#include "frame/modules_manager.h"
+#include "frame/ui/base_panel.h"
 #include "platform/log.h"
+#include "run/setting_module.h"
+#include "run/start_menu_module.h"
 
 namespace app {
 
 namespace {
-// The screen point of an interface object's centre, as the camera draws it at width × height.
+
+constexpr int kBootFrameLimit = 600;
+
+// The screen point of an interface object's centre, as the camera draws it.
 engine::Vector2 screenCentre(const engine::GameObject& go) {
   const engine::Vector2 world = go.transform().TransformPoint(go.rectTransform()->rect().center());
   return engine::Camera::main()->worldToScreen(world);
 }
+
+engine::GameObject* startMenu() {
+  auto* panel = ModulesManager::startMenu ? ModulesManager::startMenu->getPanel() : nullptr;
+  return panel && panel->gameObject().activeInHierarchy() ? &panel->gameObject() : nullptr;
+}
+
 }  // namespace
 
 int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& dir) {
   std::filesystem::create_directories(dir);
+  int pictures = 0;
   // Each picture is taken at the display's own size after a few frames, so the interface was laid
   // out for exactly that screen.
   auto shot = [&](const std::string& name, int w, int h) {
@@ -27,30 +44,39 @@ int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& 
     const std::string path = (std::filesystem::path(dir) / (name + ".png")).string();
     engine.render.saveScreenshot(path, w, h);
     engine::Log::info("screenshot " + path);
+    ++pictures;
   };
+  engine.render.display().resize(1920, 1080);
+  app.runFrames(2);
+  shot("boot_loading", 1920, 1080);
+  for (int i = 0; i < kBootFrameLimit && !startMenu() && !app.quitRequested(); ++i) app.runFrame();
+  if (!startMenu()) throw std::runtime_error("the start menu did not come up");
   app.runFrames(10);
-  shot("demo_1024x768", 1024, 768);
-  shot("demo_1920x1080", 1920, 1080);
-
-  int pictures = 2;
-  engine::GameObject* screen = engine.uiRoot.Find(DemoScreen::kTemplate);
-  engine::GameObject* button = screen ? screen->Find("panel_lines/btn_begin") : nullptr;
-  if (button) {
+  shot("start_menu_1920x1080", 1920, 1080);
+  shot("start_menu_1024x768", 1024, 768);
+  engine.render.display().resize(1920, 1080);
+  app.runFrames(3);
+  if (engine::GameObject* button = startMenu()->Find("buttons/btnStart")) {
     engine.input.injectPointerMove(screenCentre(*button));
-    engine.input.injectPointerDown();
     app.runFrames(10);
-    shot("demo_hover_pressed", 1920, 1080);
-    engine.input.injectPointerUp();
-    for (int i = 0; i < 3; ++i) {  // three clicks fill the bar from 65 to 95
-      engine.input.injectPointerDown();
-      engine.input.injectPointerUp();
-      app.runFrames(2);
-    }
+    shot("start_menu_hover", 1920, 1080);
     engine.input.injectPointerMove({5, 5});
-    app.runFrames(10);
-    shot("demo_qi_filled", 1920, 1080);
-    pictures += 2;
   }
+
+  CgMovie::playChapterTitle();
+  app.advanceSeconds(1.5);
+  shot("chapter_title", 1920, 1080);
+  app.advanceSeconds(4);
+
+  // A language change shows on the next build of a screen.
+  ModulesManager::setting->logic->changeOrLoadLanID(2);
+  kestrel::ui::HideViewCmd(ModuleEnum::START_MENU).execute();
+  app.runFrames(3);
+  kestrel::ui::ShowViewCmd(ModuleEnum::START_MENU).execute();
+  for (int i = 0; i < kBootFrameLimit && !startMenu(); ++i) app.runFrame();
+  app.runFrames(10);
+  shot("start_menu_en", 1920, 1080);
+  ModulesManager::setting->logic->changeOrLoadLanID(0);
   return pictures;
 }
 

@@ -7,8 +7,9 @@
 
 namespace app {
 
-// Writes <dir>/demo_1920x1080.png, demo_hover_pressed.png, demo_qi_full.png and demo_1024x768.png;
-// returns the number of pictures written.
+// From a launched game: the loading screen, the start menu at two screen shapes and with the pointer
+// on a button, the chapter title, and the start menu in English. Returns the pictures written;
+// throws std::runtime_error when the start menu does not come up.
 int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& dir);
 
 }  // namespace app

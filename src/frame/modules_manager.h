@@ -54,6 +54,8 @@ class ModulesManager {
   // An exception from a module's init() ends start-up; one from its loadModel() is logged and the
   // next module is loaded. Defined by the composition root (app/), which knows every module.
   static void init();
+  // Destroys every module and empties the views onto them.
+  static void removeAll();
   static void saveModel();
   static void cleaModel();
   static void loadModel();

@@ -4,6 +4,7 @@
 //   end-of-frame routines.
 // Headless apps step time by a fixed amount per frame and never wait for the wall clock, so tests
 // and the bot run game time as fast as the CPU allows.
+#include <algorithm>
 #include <memory>
 
 #include "platform/scheduler.h"
@@ -50,7 +51,15 @@ class App {
   void advanceSeconds(double seconds);
   // Runs frames until quit() is called.
   void run();
-  void quit() { quitRequested_ = true; }
+  // Ends run() after this frame; `status` is what the program should exit with.
+  void quit(int status = 0) {
+    quitRequested_ = true;
+    failWith(status);
+  }
+  // The program will exit with at least `status`, also after a later ordinary quit().
+  void failWith(int status) { exitStatus_ = std::max(exitStatus_, status); }
+  bool quitRequested() const { return quitRequested_; }
+  int exitStatus() const { return exitStatus_; }
 
  private:
   void frame(double measuredDelta);
@@ -60,6 +69,7 @@ class App {
   Scheduler scheduler_;
   std::unique_ptr<FrameSystems> systems_;
   bool quitRequested_ = false;
+  int exitStatus_ = 0;
 };
 
 }  // namespace engine

@@ -35,6 +35,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
   bool executing = false;
   bool stopRequested = false;
   std::exception_ptr error;
+  bool errorSeen = false;                // rethrown into a routine that awaited this one
   std::vector<WaitRef> waiters;          // routines awaiting this one
   std::shared_ptr<RoutineState> nested;  // started by awaiting it: stops with this one
 

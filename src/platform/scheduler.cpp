@@ -61,7 +61,9 @@ bool Routine::Awaiter::await_suspend(Handle awaiting) {
 }
 
 void Routine::Awaiter::await_resume() const {
-  if (child && child->error) std::rethrow_exception(child->error);
+  if (!child || !child->error) return;
+  child->errorSeen = true;
+  std::rethrow_exception(child->error);
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const {
@@ -235,6 +237,14 @@ void Scheduler::resumeEndOfFrame() {
   endOfFrame_.clear();
   for (auto& w : waiting)
     if (w.current()) resume(w.routine);
+  reportUnobservedFailures();
+}
+
+void Scheduler::reportUnobservedFailures() {
+  auto failed = std::move(unobservedFailures_);
+  unobservedFailures_.clear();
+  for (const auto& r : failed)
+    if (!r->errorSeen) Log::error("routine failed: " + describe(r->error));
 }
 
 void Scheduler::resume(const std::shared_ptr<RoutineState>& r) {
@@ -265,7 +275,9 @@ void Scheduler::finish(const std::shared_ptr<RoutineState>& r, Status status) {
     observed = true;
     resume(w.routine);
   }
-  if (keep->error && !observed) Log::error("routine failed: " + describe(keep->error));
+  // A routine may fail while it is being started, before its caller had the chance to await it:
+  // it counts as unobserved only if nobody awaited it by the end of the frame.
+  if (keep->error && !observed) unobservedFailures_.push_back(keep);
 }
 
 }  // namespace engine

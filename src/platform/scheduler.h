@@ -79,6 +79,7 @@ class Scheduler {
   void resume(const std::shared_ptr<detail::RoutineState>& r);
   void finish(const std::shared_ptr<detail::RoutineState>& r, detail::RoutineState::Status status);
   void rememberOwner(const std::shared_ptr<detail::RoutineState>& r);
+  void reportUnobservedFailures();
 
   const Clock& clock_;
   OwnerId lastOwner_ = kNoOwner;
@@ -98,6 +99,7 @@ class Scheduler {
   std::vector<Condition> conditions_;
   std::vector<detail::WaitRef> endOfFrame_;
   std::vector<Due> due_;
+  std::vector<std::shared_ptr<detail::RoutineState>> unobservedFailures_;  // reported at the end of the frame
 };
 
 }  // namespace engine

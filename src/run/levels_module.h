@@ -22,6 +22,11 @@ class LevelsModel {
 };
 class LevelsLogic : public kestrel::ui::basic::BaseService {};
 
+struct LevelsEvent {
+  static constexpr const char* EVENT_UpdateLevelLayout = "EVENT_UpdateLevelLayout";
+  static constexpr const char* FinishLevelNode = "FinishLevelNode";  // a map node was finished
+};
+
 class LevelsModule : public kestrel::ui::basic::ModelServiceModule<LevelsModel, LevelsLogic> {
  public:
   void init() override;

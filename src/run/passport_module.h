@@ -10,6 +10,11 @@ class PassportModule;
 class PassportPanel : public kestrel::ui::basic::BasePanel<PassportModule> {};
 
 class PassportModel {};
+
+struct PassportEvent {
+  static constexpr const char* EVENT_ROLE_UPDATE = "EVENT_ROLE_UPDATE";  // a role was created
+  static constexpr const char* EVENT_LOGIN = "EVENT_LOGIN";              // a run was entered
+};
 class PassportLogic : public kestrel::ui::basic::BaseService {};
 
 class PassportModule : public kestrel::ui::basic::ModelServiceModule<PassportModel, PassportLogic> {

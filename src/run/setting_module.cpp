@@ -1,10 +1,92 @@
 #include "run/setting_module.h"
 
+#include <nlohmann/json.hpp>
+
+#include "frame/asset_bundle_manager.h"
+#include "frame/global_coroutine.h"
+#include "frame/modules_manager.h"
+#include "frame/ui/uguiroot.h"
+#include "platform/audio/audio_source.h"
+#include "platform/log.h"
+#include "platform/player_prefs.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen_fit.h"
+
 namespace modules::setting {
+
+namespace {
+SettingModel& model() { return *ModulesManager::setting->model; }
+
+// The pack whose assets replace those of the interface pack for a language, or null.
+const char* languagePack(int lanID) { return lanID == 1 ? "res_tc.abd" : lanID == 2 ? "res_en.abd" : nullptr; }
+
+void setTaggedVolume(std::string_view tag, float volume) {
+  if (engine::AudioSource* source = engine::AudioSource::findByTag(tag)) source->setVolume(volume);
+}
+}  // namespace
+
+void SettingLogic::setSoundsVolume(float main, float bg, float effect) {
+  SettingModel& m = model();
+  m.mainVolume = main;
+  m.bgVolume = bg;
+  m.effectVolume = effect;
+  setTaggedVolume("effectSound", main * effect);
+  setTaggedVolume("bgSound", main * bg);
+}
+
+void SettingLogic::changeOrLoadLanID(int lanID) {
+  model().lanID = lanID;
+  const char* pack = languagePack(lanID);
+  if (!pack) {
+    ModulesManager::currentLanAb = nullptr;
+    return;
+  }
+  kestrel::basic::GlobalCoroutine::instance->StartCoroutine(loadLanguagePack(pack));
+}
+
+engine::Routine SettingLogic::loadLanguagePack(std::string pack) {
+  engine::Log::info("loading lan " + pack);
+  co_await kestrel::basic::AssetBundleManager::load(pack);
+  // A pack that could not be opened was reported by the cache; a language chosen again while this
+  // one loaded wins.
+  std::shared_ptr<engine::Pack> loaded = kestrel::basic::AssetBundleManager::getOne(pack);
+  const char* wanted = languagePack(model().lanID);
+  if (!loaded || !wanted || pack != wanted) co_return;
+  ModulesManager::currentLanAb = std::move(loaded);
+  engine::Log::info("loaded lan " + pack);
+}
+
+void SettingLogic::SetResolution(int width, int height) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  engine::applyScreenFit(*camera, width, height);
+  if (engine::Canvas* root = kestrel::uguihelp::UguiRoot::rootCanvas())
+    if (engine::RectTransform* rect = root->gameObject().rectTransform()) engine::fitScreenCanvas(*camera, *rect);
+}
 
 void SettingModule::init() {
   createModelAndService();
   RegPanel<SettingPanel>(ModuleEnum::Setting, "SettingPanel", "uires.abd");
+}
+
+void SettingModule::saveModel() {
+  const nlohmann::json stored = {model->mainVolume, model->bgVolume, model->effectVolume, model->lanID};
+  engine::PlayerPrefs::SetString(kStoreKey, stored.dump());
+}
+
+void SettingModule::loadModel() {
+  model->mainVolume = model->bgVolume = model->effectVolume = 1;
+  if (engine::PlayerPrefs::HasKey(kStoreKey)) {
+    const nlohmann::json stored = nlohmann::json::parse(engine::PlayerPrefs::GetString(kStoreKey));
+    if (!stored.is_array() || stored.size() != 4)
+      throw std::runtime_error(std::string("the stored \"") + kStoreKey + "\" is not four numbers");
+    model->mainVolume = stored.at(0).get<float>();
+    model->bgVolume = stored.at(1).get<float>();
+    model->effectVolume = stored.at(2).get<float>();
+    model->lanID = static_cast<int>(stored.at(3).get<double>());
+  }
+  logic->changeOrLoadLanID(model->lanID);
+  logic->setSoundsVolume(model->mainVolume, model->bgVolume, model->effectVolume);
 }
 
 }  // namespace modules::setting

@@ -28,7 +28,7 @@ struct ModulesManagerTest : ::testing::Test {
   engine::Log::Capture log;  // no packs here: the tip layer's show fails and logs it
 
   ModulesManagerTest() { ModulesManager::init(); }
-  ~ModulesManagerTest() override { ModulesManager::allModules.clear(); }
+  ~ModulesManagerTest() override { ModulesManager::removeAll(); }
 };
 
 // Stands in a module whose stored data cannot be read, and records the calls it gets.

@@ -75,8 +75,7 @@ struct RenderFixture : ::testing::Test {
     render = &stage.addService(std::make_unique<engine::RenderService>(stage, std::move(display)));
     camera = engine::GameObject::create("camera")->AddComponent<engine::Camera>();
     canvas = engine::GameObject::create("canvas", nullptr, engine::GameObject::Kind::Interface);
-    canvas->AddComponent<engine::Canvas>();
-    render->setInterfaceRoot(canvas->rectTransform());
+    canvas->AddComponent<engine::Canvas>()->screenSpace = true;
     app.runFrame();  // fits the view to the screen
   }
 

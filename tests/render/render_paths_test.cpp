@@ -24,8 +24,7 @@ std::vector<std::uint8_t> drawScene(bool window) {
   auto& render = stage.addService(std::make_unique<engine::RenderService>(stage, std::move(display)));
   engine::GameObject::create("camera")->AddComponent<engine::Camera>()->backgroundColor = {0.2f, 0.3f, 0.4f, 1};
   auto* canvas = engine::GameObject::create("canvas", nullptr, engine::GameObject::Kind::Interface);
-  canvas->AddComponent<engine::Canvas>();
-  render.setInterfaceRoot(canvas->rectTransform());
+  canvas->AddComponent<engine::Canvas>()->screenSpace = true;
   auto ui = [&](Box box, engine::GameObject* parent) {
     auto* o = engine::GameObject::create("o", parent ? parent : canvas, engine::GameObject::Kind::Interface);
     rendertest::placeOnCanvas(*o, box);

@@ -1,6 +1,8 @@
 // Draws the game's interface art from code, so that no picture is committed: each recipe paints one
 // sprite with cairo and writes art/<name>.png (plus art/<name>.json when it has nine-slice borders).
-// usage: artgen OUT_PACK_DIR RECIPE...   (no recipes: every recipe)
+// usage: artgen OUT_PACK_DIR RECIPE[:ASSET]...   (no recipes: every recipe)
+// ASSET names the sprite when it differs from the recipe, so that a language pack can hold its own
+// drawing under the name the base pack uses.
 #include <cairo.h>
 
 #include <algorithm>
@@ -21,15 +23,28 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path art = std::filesystem::path(argv[1]) / "art";
   std::filesystem::create_directories(art);
-  std::vector<std::string> wanted(argv + 2, argv + argc);
+  std::vector<std::pair<std::string, std::string>> wanted;  // recipe, asset
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const auto colon = arg.find(':');
+    wanted.emplace_back(arg.substr(0, colon), colon == std::string::npos ? arg : arg.substr(colon + 1));
+  }
+  if (wanted.empty())
+    for (const auto& r : artgen::recipes()) wanted.emplace_back(r.name, r.name);
   int made = 0;
-  for (const auto& r : artgen::recipes()) {
-    if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), r.name) == wanted.end()) continue;
+  for (const auto& [recipe, asset] : wanted) {
+    const auto found = std::find_if(artgen::recipes().begin(), artgen::recipes().end(),
+                                    [&](const artgen::Recipe& r) { return r.name == recipe; });
+    if (found == artgen::recipes().end()) {
+      std::fprintf(stderr, "artgen: unknown recipe '%s'\n", recipe.c_str());
+      return 1;
+    }
+    const artgen::Recipe& r = *found;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.width, r.height);
     cairo_t* cr = cairo_create(surface);
     r.paint(cr, r.width, r.height);
     cairo_destroy(cr);
-    const auto png = art / (r.name + ".png");
+    const auto png = art / (asset + ".png");
     const cairo_status_t status = cairo_surface_write_to_png(surface, png.c_str());
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) {
@@ -37,14 +52,10 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (r.border > 0) {
-      std::ofstream(art / (r.name + ".json"))
+      std::ofstream(art / (asset + ".json"))
           << "{\"border\": [" << r.border << ", " << r.border << ", " << r.border << ", " << r.border << "]}\n";
     }
     ++made;
   }
-  if (!wanted.empty() && made != static_cast<int>(wanted.size())) {
-    std::fprintf(stderr, "artgen: unknown recipe among the ones asked for\n");
-    return 1;
-  }
-  return 0;
+  return made == static_cast<int>(wanted.size()) ? 0 : 1;
 }

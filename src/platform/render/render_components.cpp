@@ -73,6 +73,7 @@ void readCanvas(Canvas& c, FieldReader& r) {
   r.read("overrideSorting", c.overrideSorting);
   r.read("sortingLayerName", c.sortingLayerName);
   r.read("sortingOrder", c.sortingOrder);
+  r.read("screenSpace", c.screenSpace);
 }
 
 void readCanvasGroup(CanvasGroup& g, FieldReader& r) {

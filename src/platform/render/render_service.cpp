@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -15,33 +16,46 @@ namespace {
 
 std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(clamp01(v) * 255 + 0.5f); }
 
-// Keeps the camera's and the interface root's placement and puts it back when it goes, so a
+// Keeps the camera's and the screen canvases' placement and puts it back when it goes, so a
 // screenshot of another size leaves the screen's fit as it was.
 class FitRestorer {
  public:
-  FitRestorer(Camera& camera, RectTransform* root)
+  explicit FitRestorer(Camera& camera)
       : camera_(camera),
-        root_(root),
         orthographicSize_(camera.orthographicSize),
         pixelWidth_(camera.pixelWidth()),
         pixelHeight_(camera.pixelHeight()) {
-    if (root) saved_.copyPlacement(*root);
+    for (Canvas* canvas : Canvas::enabledScreenCanvases()) {
+      RectTransform* rect = canvas->gameObject().rectTransform();
+      if (!rect) continue;
+      saved_.push_back({rect, RectTransform{}});
+      saved_.back().placement.copyPlacement(*rect);
+    }
   }
   ~FitRestorer() {
     camera_.orthographicSize = orthographicSize_;
     camera_.setPixelSize(pixelWidth_, pixelHeight_);
-    if (root_) root_->copyPlacement(saved_);
+    for (auto& [rect, placement] : saved_)
+      if (RectTransform* live = rect.get()) live->copyPlacement(placement);
   }
   FitRestorer(const FitRestorer&) = delete;
   FitRestorer& operator=(const FitRestorer&) = delete;
 
  private:
+  struct Saved {
+    Ref<RectTransform> rect;
+    RectTransform placement;
+  };
   Camera& camera_;
-  RectTransform* root_;
   float orthographicSize_;
   int pixelWidth_, pixelHeight_;
-  RectTransform saved_;
+  std::vector<Saved> saved_;
 };
+
+void fitAllScreenCanvases(const Camera& camera) {
+  for (Canvas* canvas : Canvas::enabledScreenCanvases())
+    if (RectTransform* rect = canvas->gameObject().rectTransform()) fitScreenCanvas(camera, *rect);
+}
 
 }  // namespace
 
@@ -69,18 +83,25 @@ void RenderService::fitToScreen() {
   Camera* camera = Camera::main();
   if (!camera) return;
   const int width = display_->width(), height = display_->height();
-  RectTransform* root = interfaceRoot_.get();
-  const Fitted now{camera, root, width, height};
-  if (now.camera == fitted_.camera && now.root == fitted_.root && width == fitted_.width && height == fitted_.height)
-    return;
-  applyScreenFit(*camera, root, width, height);
-  fitted_ = now;
+  if (camera != fitted_.camera.get() || width != fitted_.width || height != fitted_.height) {
+    applyScreenFit(*camera, width, height);
+    fitted_ = Fitted{camera, width, height, {}};
+  }
+  std::erase_if(fitted_.canvases, [](const Ref<Canvas>& c) { return !c; });
+  for (Canvas* canvas : Canvas::enabledScreenCanvases()) {
+    const bool fitted = std::ranges::any_of(fitted_.canvases, [&](const Ref<Canvas>& c) { return c.get() == canvas; });
+    RectTransform* rect = canvas->gameObject().rectTransform();
+    if (fitted || !rect) continue;
+    fitScreenCanvas(*camera, *rect);
+    fitted_.canvases.emplace_back(canvas);
+  }
 }
 
 void RenderService::layout() { fitToScreen(); }
 
 void RenderService::render() {
   fitToScreen();
+  if (!drawFrames) return;
   drawStage(stage_, Camera::main(), display_->renderer(), display_->surface(), display_->textures(),
             stage_.scheduler().clock().time());
   display_->present();
@@ -97,8 +118,9 @@ SurfacePtr RenderService::capture(int width, int height) {
     Camera* camera = Camera::main();
     std::optional<FitRestorer> restore;
     if (camera) {
-      restore.emplace(*camera, interfaceRoot_.get());
-      applyScreenFit(*camera, interfaceRoot_.get(), width, height);
+      restore.emplace(*camera);
+      applyScreenFit(*camera, width, height);
+      fitAllScreenCanvases(*camera);
     }
     drawStage(stage_, camera, renderer, surface.get(), textures, stage_.scheduler().clock().time());
     SDL_RenderPresent(renderer);

@@ -1,14 +1,16 @@
 #pragma once
-// Drawing the stage each frame: fits the main camera and the root interface canvas to the screen
-// when its size changes, clears with the camera's background, draws everything in drawing order
+// Drawing the stage each frame: fits the main camera to the screen when its size changes and every
+// screen canvas (Canvas::screenSpace) to the camera's view when it appears or the screen changes, clears with the camera's background, draws everything in drawing order
 // (alpha and clip from the draw walk) and presents. Also draws screenshots of any size, with or
 // without a screen. Add it before the interface layout, so layout sees the fitted canvas.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/scene/stage.h"
+#include "platform/ui/canvas.h"
 
 namespace engine {
 
@@ -18,8 +20,9 @@ class RenderService : public StageService {
 
   Display& display() { return *display_; }
 
-  // The root interface canvas (an object with a Canvas, scaled 0.01) fitted with the camera.
-  void setInterfaceRoot(RectTransform* root) { interfaceRoot_ = root; }
+  // Off: frames are fitted but not drawn, for headless runs that nobody watches; screenshots still
+  // draw.
+  bool drawFrames = true;
 
   void layout() override;
   void render() override;
@@ -35,11 +38,10 @@ class RenderService : public StageService {
 
   Stage& stage_;
   std::unique_ptr<Display> display_;
-  Ref<RectTransform> interfaceRoot_;
   struct Fitted {
     Ref<Camera> camera;
-    Ref<RectTransform> root;
     int width = 0, height = 0;
+    std::vector<Ref<Canvas>> canvases;
   } fitted_;
 };
 

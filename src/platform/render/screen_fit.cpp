@@ -28,19 +28,20 @@ ScreenFit fitScreen(int width, int height) {
   return fit;
 }
 
-void applyScreenFit(Camera& camera, RectTransform* interfaceRoot, int width, int height) {
-  const ScreenFit fit = fitScreen(width, height);
-  camera.orthographicSize = fit.halfHeight;
+void applyScreenFit(Camera& camera, int width, int height) {
+  camera.orthographicSize = fitScreen(width, height).halfHeight;
   camera.setPixelSize(width, height);
-  if (!interfaceRoot) return;
-  const float viewHeight = 2 * fit.halfHeight;
+}
+
+void fitScreenCanvas(const Camera& camera, RectTransform& canvas) {
+  const float viewHeight = 2 * camera.orthographicSize;
   const float viewWidth =
       viewHeight * static_cast<float>(camera.pixelWidth()) / static_cast<float>(camera.pixelHeight());
   const Vector3 centre = camera.transform().position();
-  interfaceRoot->pivot = {0.5f, 0.5f};
-  interfaceRoot->setSize(Vector2{viewWidth, viewHeight} * kInterfaceUnitsPerWorldUnit);
-  interfaceRoot->setLocalScale(Vector3{1, 1, 1} * (1 / kInterfaceUnitsPerWorldUnit));
-  interfaceRoot->setPosition({centre.x, centre.y, interfaceRoot->position().z});
+  canvas.pivot = {0.5f, 0.5f};
+  canvas.setSize(Vector2{viewWidth, viewHeight} * kInterfaceUnitsPerWorldUnit);
+  canvas.setLocalScale(Vector3{1, 1, 1} * (1 / kInterfaceUnitsPerWorldUnit));
+  canvas.setPosition({centre.x, centre.y, canvas.position().z});
 }
 
 }  // namespace engine

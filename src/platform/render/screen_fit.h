@@ -16,9 +16,10 @@ struct ScreenFit {
 
 ScreenFit fitScreen(int width, int height);
 
-// Fits the camera to a screen of width × height pixels and sizes the root interface canvas (when
-// given) to the camera's view, 100 interface units per world unit, centred on the camera and
-// scaled 0.01.
-void applyScreenFit(Camera& camera, RectTransform* interfaceRoot, int width, int height);
+// Fits the camera to a screen of width × height pixels.
+void applyScreenFit(Camera& camera, int width, int height);
+// Sizes a screen canvas to the camera's view, 100 interface units per world unit, centred on the
+// camera and scaled 0.01.
+void fitScreenCanvas(const Camera& camera, RectTransform& canvas);
 
 }  // namespace engine

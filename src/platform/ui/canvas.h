@@ -2,6 +2,7 @@
 // Canvas: a root of interface drawing, or a sub-canvas with its own sorting. CanvasGroup: alpha and
 // input blocking for a subtree. RectMask: clips a subtree to its rectangle.
 #include <string>
+#include <vector>
 
 #include "platform/scene/component.h"
 
@@ -12,6 +13,14 @@ class Canvas : public Cloneable<Canvas> {
   bool overrideSorting = false;  // a nested canvas with its own layer and order
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
+  bool screenSpace = false;  // covers the screen: the drawing fits it to the camera's view
+
+  // Enabled canvases with screenSpace set, in the order they were enabled.
+  static std::vector<Canvas*> enabledScreenCanvases();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 class CanvasGroup : public Cloneable<CanvasGroup> {

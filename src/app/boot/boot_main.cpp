@@ -1,0 +1,90 @@
+#include "app/boot/boot_main.h"
+
+#include <stdexcept>
+
+#include "app/boot/cg_movie.h"
+#include "app/boot/game_loading.h"
+#include "data/base_data.h"
+#include "frame/asset_bundle_manager.h"
+#include "frame/commands.h"
+#include "frame/core_lib_call_back.h"
+#include "frame/event_dispatcher.h"
+#include "frame/modules_manager.h"
+#include "frame/path_manager.h"
+#include "frame/ui/extensions.h"
+#include "frame/ui/uguiroot.h"
+#include "platform/app.h"
+#include "platform/log.h"
+#include "platform/pack/pack_resolver.h"
+#include "platform/render/camera.h"
+#include "platform/scene/template.h"
+#include "platform/ui/canvas.h"
+#include "run/setting_module.h"
+
+using kestrel::basic::AssetBundleManager;
+
+void Main::Start() { StartCoroutine(boot()); }
+
+engine::Routine Main::boot() {
+  std::string failure;
+  try {
+    scheduler_ = std::make_unique<kestrel::basic::GlobalCoroutine>(engine::App::current().scheduler());
+    kestrel::basic::EventDispatcher::globalDispatcher().RemoveAllEventListeners();
+    kestrel::basic::CoreLibCallBack::isReourcesLoadMode = true;
+    kestrel::basic::CoreLibCallBack::localResPath = kestrel::basic::PathManager::streamingAssetsPath();
+    // The table file is read from the local disk in one go: its request is complete from the start.
+    GameLoading::getProgress = [] { return 1.0f; };
+    GameLoading::allStep = "(1/5)";
+    co_await scheduler_->StartCoroutine(BaseData::init());
+    for (int step = 0; step < 3; ++step) {
+      GameLoading::allStep = "(" + std::to_string(step + 2) + "/5)";
+      co_await StartCoroutine(loadPack(kPacks[step]));
+    }
+    GameLoading::allStep = "(5/5)";
+    buildAndShow();
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  if (!failure.empty()) fail(failure);
+}
+
+engine::Routine Main::loadPack(std::string name) {
+  co_await AssetBundleManager::load(name);
+  if (!AssetBundleManager::getOne(name))
+    throw std::runtime_error(kestrel::basic::PathManager::streamingAssetsPath() + "/" + name +
+                             ": the game cannot start without this resource pack");
+}
+
+void Main::buildAndShow() {
+  std::shared_ptr<engine::Pack> pack = AssetBundleManager::getOne(kPacks[0]);
+  if (GameLoading* loading = gameObject().GetComponentInChildren<GameLoading>())
+    engine::Destroy(&loading->gameObject());
+
+  engine::PackResolver assets({pack});
+  engine::GameObject* gameroot = engine::instantiateTemplate("gameroot", assets);
+  gameroot->name = "gameroot";
+  pack->releaseFile(true);
+  kestrel::utils::Extensions::resetMatrix(gameroot->transform());
+  engine::GameObject* uiroot = gameroot->Find("uiroot");
+  engine::Canvas* canvas = uiroot ? uiroot->GetComponent<engine::Canvas>() : nullptr;
+  if (!canvas) throw std::runtime_error("template 'gameroot' has no child 'uiroot' with a Canvas");
+  kestrel::uguihelp::UguiRoot::init(canvas);
+
+  ModulesManager::init();
+  engine::Log::info("init main");
+  if (const engine::Camera* camera = engine::Camera::main())
+    ModulesManager::setting->logic->SetResolution(camera->pixelWidth(), camera->pixelHeight());
+  ModulesManager::setting->loadModel();
+  kestrel::ui::ShowViewCmd(ModuleEnum::START_MENU).execute();
+  gameObject().AddComponent<CgMovie>();
+}
+
+void Main::fail(const std::string& message) {
+  engine::Log::error(message);
+  if (GameLoading* loading = gameObject().GetComponentInChildren<GameLoading>()) loading->showFailure(message);
+  engine::App& app = engine::App::current();
+  if (app.headless())
+    app.quit(1);
+  else
+    app.failWith(1);
+}

@@ -1,0 +1,47 @@
+#include "app/boot/game_loading.h"
+
+#include <cmath>
+
+#include "platform/scene/game_object.h"
+#include "platform/time.h"
+
+std::function<float()> GameLoading::getProgress;
+std::string GameLoading::allStep;
+
+namespace {
+constexpr float kTurnDegreesPerSecond = -5;
+constexpr engine::Color kFailureColor{0.85f, 0.25f, 0.2f, 1};
+}  // namespace
+
+std::string GameLoading::loadingText(double time) {
+  std::string text = "Game Loading ";
+  if (getProgress) text += std::to_string(static_cast<int>(getProgress() * 100)) + "%";
+  text += allStep;
+  text += std::string(static_cast<std::size_t>(static_cast<long long>(std::floor(time * 2)) % 4), '.');
+  return text;
+}
+
+// Looked up when the screen is built, so that it reads right from its first frame and a boot that
+// fails before the screen's first update can still show why.
+void GameLoading::Awake() {
+  img_loading = gameObject().Find("img_loading");
+  if (engine::GameObject* line = gameObject().Find("txt_loading")) txt_loading = line->GetComponent<engine::Text>();
+  if (engine::Text* line = txt_loading.get()) line->text = loadingText(engine::Time::time());
+}
+
+void GameLoading::Update() {
+  if (failed_) return;
+  if (engine::GameObject* spinner = img_loading.get()) {
+    engine::Transform& tf = spinner->transform();
+    tf.setLocalRotation(tf.localRotation() + kTurnDegreesPerSecond * engine::Time::deltaTime());
+  }
+  if (engine::Text* line = txt_loading.get()) line->text = loadingText(engine::Time::time());
+}
+
+void GameLoading::showFailure(const std::string& message) {
+  failed_ = true;
+  if (engine::Text* line = txt_loading.get()) {
+    line->text = message;
+    line->color = kFailureColor;
+  }
+}

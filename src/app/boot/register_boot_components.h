@@ -1,0 +1,3 @@
+#pragma once
+// The boot's behaviours that scene templates name: "EmptyScene", "Main" and "GameLoading".
+void registerBootComponents();

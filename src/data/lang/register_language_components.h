@@ -1,0 +1,4 @@
+#pragma once
+// Makes the localising components known to templates: "MultiLanSet" (fields "msgID" and
+// "indexOfArray") and "MultiLanImageSet" (no fields). Call once at start-up.
+void registerLanguageComponents();
