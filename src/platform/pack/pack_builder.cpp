@@ -77,6 +77,10 @@ void validate(const PackIndex& index, const Sources& sources) {
   }
 }
 
+// Fonts are read whole when a pack's first text needs them and pictures are compressed already:
+// both are stored as they are, so the boot does not inflate megabytes of glyphs.
+bool compressed(const std::string& entry) { return !entry.starts_with("fonts/") && !entry.ends_with(".png"); }
+
 }  // namespace
 
 void buildPack(const fs::path& sourceDir, const fs::path& outFile) {
@@ -94,7 +98,7 @@ void buildPack(const fs::path& sourceDir, const fs::path& outFile) {
     if (outFile.has_parent_path()) fs::create_directories(outFile.parent_path());
     const fs::path partial = outFile.string() + ".partial";
     ZipWriter writer(partial.string());
-    for (const auto& [entry, file] : sources) writer.add(entry, readFile(file));
+    for (const auto& [entry, file] : sources) writer.add(entry, readFile(file), compressed(entry));
     writer.close();
     fs::rename(partial, outFile);
   } catch (const std::exception& e) {

@@ -73,7 +73,7 @@ ZipWriter::~ZipWriter() {
   if (archive_) zip_discard(archive_);
 }
 
-void ZipWriter::add(const std::string& entry, std::vector<std::uint8_t> bytes) {
+void ZipWriter::add(const std::string& entry, std::vector<std::uint8_t> bytes, bool compress) {
   const auto& data = buffers_.emplace_back(std::move(bytes));
   zip_source_t* source = zip_source_buffer(archive_, data.data(), data.size(), 0);
   const zip_int64_t index = source ? zip_file_add(archive_, entry.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
@@ -83,7 +83,7 @@ void ZipWriter::add(const std::string& entry, std::vector<std::uint8_t> bytes) {
   }
   const auto at = static_cast<zip_uint64_t>(index);
   if (zip_file_set_dostime(archive_, at, kDosTime, kDosDate, 0) != 0 ||
-      zip_set_file_compression(archive_, at, ZIP_CM_DEFLATE, kLevel) != 0)
+      zip_set_file_compression(archive_, at, compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, compress ? kLevel : 0) != 0)
     throw std::runtime_error(path_ + ": cannot add '" + entry + "' (" + archiveError(archive_) + ")");
 }
 

@@ -35,7 +35,9 @@ class ZipWriter {
   ZipWriter(const ZipWriter&) = delete;
   ZipWriter& operator=(const ZipWriter&) = delete;
 
-  void add(const std::string& entry, std::vector<std::uint8_t> bytes);
+  // `compress` off stores the bytes as they are: for data that is compressed already (PNG) or
+  // large and read whole at start-up (fonts), where inflating would cost more than the disk saves.
+  void add(const std::string& entry, std::vector<std::uint8_t> bytes, bool compress = true);
   // Writes the file; throws std::runtime_error naming it on failure.
   void close();
 
