@@ -31,6 +31,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       cl.headless = true;
     else if (a == "--prefs")
       cl.prefsPath = value();
+    else if (a == "--data-dir")
+      cl.dataDir = value();
     else if (a == "--seed")
       cl.seed = toInt(a, value());
     else if (a == "--frames")
@@ -54,12 +56,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 }
 
 const char* usage() {
-  return "usage: cloudpeak [--headless] [--frames N] [--screenshot-tour DIR] [--size WxH] [--prefs PATH] [--seed N]\n"
+  return "usage: cloudpeak [--headless] [--frames N] [--screenshot-tour DIR] [--size WxH] [--prefs PATH]\n"
+         "                 [--data-dir DIR] [--seed N]\n"
          "  --headless             run without a window (fixed 1/60 s frames), then leave\n"
          "  --frames N             frames a headless run lasts (default 120)\n"
          "  --screenshot-tour DIR  headless: write a PNG of each screen state into DIR\n"
          "  --size WxH             window size in pixels (default 1600x900); F11 toggles fullscreen\n"
          "  --prefs PATH           preference store file (default: the user's data folder, or $CLOUDPEAK_PREFS)\n"
+         "  --data-dir DIR         folder of data.tbl and the packs (default: StreamingAssets next to the game,\n"
+         "                         or $CLOUDPEAK_DATA_DIR)\n"
          "  --seed N               seed of the game's random generator\n";
 }
 

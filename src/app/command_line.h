@@ -9,6 +9,7 @@ namespace app {
 struct CommandLine {
   bool headless = false;
   std::string prefsPath;  // empty: the user's data folder (or CLOUDPEAK_PREFS)
+  std::string dataDir;    // empty: StreamingAssets next to the program (or CLOUDPEAK_DATA_DIR)
   std::optional<int> seed;
   int frames = 120;           // headless: frames to run before leaving
   std::string screenshotDir;  // set: headless tour writing one PNG per screen state

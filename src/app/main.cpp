@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/engine_setup.h"
 #include "app/screenshot_tour.h"
+#include "frame/path_manager.h"
 #include "platform/app.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
+    if (!cl.dataDir.empty()) kestrel::basic::PathManager::setStreamingAssetsPath(cl.dataDir);
     engine::App application({.headless = cl.headless});
     engine::Random::InitState(cl.seed.value_or(static_cast<int>(std::time(nullptr))));
     engine::PlayerPrefs::open(cl.prefsPath.empty() ? engine::defaultPrefsPath() : cl.prefsPath);

@@ -1,11 +1,11 @@
 #pragma once
 // The real game booted headless from a streaming assets folder (by default the one the build made),
 // with an in-memory store and the program-wide caches emptied before and after.
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
-
-#include <unistd.h>
 
 #include "app/boot/game_loading.h"
 #include "app/engine_setup.h"

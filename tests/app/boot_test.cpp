@@ -45,9 +45,8 @@ class LoadingLineProbe : public engine::Component {
 };
 
 int framesShowing(const std::vector<std::string>& lines, const std::string& step) {
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-    return line.find(step) != std::string::npos;
-  }));
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                        [&](const std::string& line) { return line.find(step) != std::string::npos; }));
 }
 
 TEST(Boot, ReachesTheStartMenuReadingOneTablePerFrame) {

@@ -21,7 +21,9 @@ struct ChapterTitleTest : ::testing::Test {
   }
 
   engine::GameObject* transition() const { return engine::Stage::current().Find(CgMovie::kTemplate); }
-  void dispatch(const char* event) { kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(event, kestrel::basic::Args{}); }
+  void dispatch(const char* event) {
+    kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(event, kestrel::basic::Args{});
+  }
   // Index of the one active title under "txtGroup", or -1 when none is.
   int shownTitle() const {
     engine::GameObject* titles = transition()->Find("txtGroup");

@@ -1,8 +1,9 @@
 #pragma once
 // Drawing the stage each frame: fits the main camera to the screen when its size changes and every
-// screen canvas (Canvas::screenSpace) to the camera's view when it appears or the screen changes, clears with the camera's background, draws everything in drawing order
-// (alpha and clip from the draw walk) and presents. Also draws screenshots of any size, with or
-// without a screen. Add it before the interface layout, so layout sees the fitted canvas.
+// screen canvas (Canvas::screenSpace) to the camera's view when it appears or the screen changes, clears with the
+// camera's background, draws everything in drawing order (alpha and clip from the draw walk) and presents. Also draws
+// screenshots of any size, with or without a screen. Add it before the interface layout, so layout sees the fitted
+// canvas.
 #include <memory>
 #include <string>
 #include <vector>

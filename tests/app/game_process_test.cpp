@@ -1,0 +1,64 @@
+// The game program itself, headless: it boots from a data folder and its exit status tells whether
+// it could start.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "boot_fixture.h"
+
+namespace {
+
+struct GameRun {
+  int status = -1;
+  std::string output;  // standard output and error together
+};
+
+// Runs the game with `args` (no shell), its output going to a file that is read back.
+GameRun runGame(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
+  const std::filesystem::path out = scratch / "output.txt";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(fd, 1);
+    ::dup2(fd, 2);
+    std::vector<char*> argv{const_cast<char*>(CLOUDPEAK_GAME)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(CLOUDPEAK_GAME, argv.data());
+    ::_exit(127);
+  }
+  GameRun run;
+  int raw = 0;
+  ::waitpid(pid, &raw, 0);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::ifstream in(out);
+  std::stringstream text;
+  text << in.rdbuf();
+  run.output = text.str();
+  return run;
+}
+
+}  // namespace
+
+TEST(GameProcess, HeadlessBootExitsZeroOnGoodDataAndOneOnADamagedTableFile) {
+  boottest::AssetsCopy assets("process");
+  const std::vector<std::string> common{
+      "--headless", "--frames",         "90", "--prefs", (assets.dir / "prefs.sqlite").string(),
+      "--data-dir", assets.dir.string()};
+  const GameRun good = runGame(common, assets.dir);
+  EXPECT_EQ(good.status, 0) << good.output;
+  EXPECT_NE(good.output.find("init main"), std::string::npos) << good.output;
+
+  std::filesystem::resize_file(assets.dir / "data.tbl", 100);
+  const GameRun bad = runGame(common, assets.dir);
+  EXPECT_EQ(bad.status, 1) << bad.output;
+  EXPECT_NE(bad.output.find("data.tbl: table "), std::string::npos) << bad.output;
+  EXPECT_EQ(bad.output.find("init main"), std::string::npos) << bad.output;
+}
