@@ -3,16 +3,10 @@
 #include <map>
 #include <type_traits>
 
-namespace {
+#include "data/table_compiler_chapters.h"
+#include "data/table_compiler_references.h"
 
-template <class K>
-std::string keyText(const K& key) {
-  if constexpr (std::is_integral_v<K>) {
-    return std::to_string(key);
-  } else {
-    return "'" + key + "'";
-  }
-}
+namespace {
 
 // BaseData refuses a keyed table holding a key twice, so the compiler names both rows.
 void uniqueKeys(const SourceTables& tables, std::vector<std::string>& errors) {
@@ -36,6 +30,6 @@ void uniqueKeys(const SourceTables& tables, std::vector<std::string>& errors) {
 }  // namespace
 
 const std::vector<TableRule>& tableRules() {
-  static const std::vector<TableRule> rules = {uniqueKeys};
+  static const std::vector<TableRule> rules = {uniqueKeys, checkIdReferences, checkLanguageKeys, checkChapterSizes};
   return rules;
 }
