@@ -35,7 +35,6 @@ TableRule refers(std::string_view field, std::string_view what,
                  std::function<std::vector<KeyOf<Target>>(const V&)> keys) {
   return [field, what, keys = std::move(keys)](const SourceTables& tables, std::vector<std::string>& errors) {
     const auto& targets = tables.rows<Target>();
-    if (targets.empty()) return;
     std::set<KeyOf<Target>> present;
     for (const SourceRow<Target>& row : targets) present.insert(row.record.ID);
     for (const SourceRow<V>& row : tables.rows<V>()) {

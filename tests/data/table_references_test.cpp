@@ -31,6 +31,9 @@ TEST(TableReferencesTest, AMissingTargetIsReportedAtTheReferringRow) {
   };
   const std::vector<Case> cases = {
       {"ref_card_skill", "tables/CardBaseVo.tsv", ":2: CardBaseVo 101, column 'skill': skill 9 is not in SkillBaseVo"},
+      // A table left out of the content holds nothing a row could refer to.
+      {"ref_target_table_left_out", "tables/CardBaseVo.tsv",
+       ":2: CardBaseVo 101, column 'skill': skill 9 is not in SkillBaseVo"},
       {"ref_skill_buff", "tables/SkillBaseVo.tsv", ":2: SkillBaseVo 1, column 'buff': buff 4 is not in BuffBaseVo"},
       {"ref_buff_param_buff", "tables/BuffBaseVo.tsv",
        ":2: BuffBaseVo 1, column 'paramValue': buff 7 is not in BuffBaseVo"},
@@ -87,11 +90,6 @@ TEST(TableReferencesTest, NoneValuesAndColumnsTheGameIgnoresAreNotTakenForRefere
   const TableBuild build = compileTables(fixtures() / "none_values", sameText);
   EXPECT_THAT(build.errors, ElementsAre());
   EXPECT_FALSE(build.bytes.empty());
-}
-
-TEST(TableReferencesTest, ATableLeftOutOfTheContentIsNotCheckedAsATarget) {
-  const TableBuild build = compileTables(fixtures() / "unchecked_empty_target", sameText);
-  EXPECT_THAT(build.errors, ElementsAre());
 }
 
 }  // namespace
