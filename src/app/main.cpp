@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/engine_setup.h"
 #include "app/screenshot_tour.h"
+#include "frame/modules_manager.h"
 #include "frame/path_manager.h"
 #include "platform/app.h"
 #include "platform/log.h"
@@ -63,9 +64,12 @@ int main(int argc, char** argv) {
     } else {
       application.run();
     }
+    // The modules go while the engine and the dispatchers they listen on still exist.
+    ModulesManager::removeAll();
     engine::PlayerPrefs::close();
     return application.exitStatus();
   } catch (const std::exception& e) {
+    ModulesManager::removeAll();
     engine::Log::error(std::string("cloudpeak stopped: ") + e.what());
     return 1;
   }

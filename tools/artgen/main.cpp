@@ -4,6 +4,7 @@
 // ASSET names the sprite when it differs from the recipe, so that a language pack can hold its own
 // drawing under the name the base pack uses.
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -57,5 +58,9 @@ int main(int argc, char** argv) {
     }
     ++made;
   }
+  // The seals set text through cairo's font layer: release its caches and fontconfig's, so that the
+  // tool ends with nothing left allocated.
+  cairo_debug_reset_static_data();
+  FcFini();
   return made == static_cast<int>(wanted.size()) ? 0 : 1;
 }
