@@ -33,7 +33,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       cl.prefsPath = value();
     else if (a == "--data-dir")
       cl.dataDir = value();
-    else if (a == "--seed")
+    else if (a == "--lang") {
+      const std::string lang = value();
+      if (lang == "zh-CN")
+        cl.lanID = 0;
+      else if (lang == "zh-TW")
+        cl.lanID = 1;
+      else if (lang == "en")
+        cl.lanID = 2;
+      else
+        throw std::invalid_argument("--lang needs zh-CN, zh-TW or en, got '" + lang + "'");
+    } else if (a == "--seed")
       cl.seed = toInt(a, value());
     else if (a == "--frames")
       cl.frames = toInt(a, value());
@@ -57,7 +67,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 
 const char* usage() {
   return "usage: cloudpeak [--headless] [--frames N] [--screenshot-tour DIR] [--size WxH] [--prefs PATH]\n"
-         "                 [--data-dir DIR] [--seed N]\n"
+         "                 [--data-dir DIR] [--lang zh-CN|zh-TW|en] [--seed N]\n"
          "  --headless             run without a window (fixed 1/60 s frames), then leave\n"
          "  --frames N             frames a headless run lasts (default 120)\n"
          "  --screenshot-tour DIR  headless: write a PNG of each screen state into DIR\n"
@@ -65,6 +75,7 @@ const char* usage() {
          "  --prefs PATH           preference store file (default: the user's data folder, or $CLOUDPEAK_PREFS)\n"
          "  --data-dir DIR         folder of data.tbl and the packs (default: StreamingAssets next to the game,\n"
          "                         or $CLOUDPEAK_DATA_DIR)\n"
+         "  --lang LANGUAGE        play in zh-CN, zh-TW or en from now on (stored like the settings' choice)\n"
          "  --seed N               seed of the game's random generator\n";
 }
 

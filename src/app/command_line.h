@@ -11,6 +11,7 @@ struct CommandLine {
   std::string prefsPath;  // empty: the user's data folder (or CLOUDPEAK_PREFS)
   std::string dataDir;    // empty: StreamingAssets next to the program (or CLOUDPEAK_DATA_DIR)
   std::optional<int> seed;
+  std::optional<int> lanID;   // --lang: 0 zh-CN, 1 zh-TW, 2 en
   int frames = 120;           // headless: frames to run before leaving
   std::string screenshotDir;  // set: headless tour writing one PNG per screen state
   int width = 1600, height = 900;

@@ -14,6 +14,7 @@
 #include "platform/player_prefs.h"
 #include "platform/random.h"
 #include "platform/user_data_path.h"
+#include "run/setting_module.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     engine::App application({.headless = cl.headless});
     engine::Random::InitState(cl.seed.value_or(static_cast<int>(std::time(nullptr))));
     engine::PlayerPrefs::open(cl.prefsPath.empty() ? engine::defaultPrefsPath() : cl.prefsPath);
+    if (cl.lanID) modules::setting::SettingModule::storeLanguage(*cl.lanID);
     app::EngineSetup engine(application, {.headless = cl.headless, .width = cl.width, .height = cl.height});
     engine::GameObject::create("window")->AddComponent<WindowKeys>()->setEngine(&engine);
     app::launchGame();

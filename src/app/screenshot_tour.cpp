@@ -69,13 +69,15 @@ int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& 
   app.advanceSeconds(4);
 
   // A language change shows on the next build of a screen.
-  ModulesManager::setting->logic->changeOrLoadLanID(2);
-  kestrel::ui::HideViewCmd(ModuleEnum::START_MENU).execute();
-  app.runFrames(3);
-  kestrel::ui::ShowViewCmd(ModuleEnum::START_MENU).execute();
-  for (int i = 0; i < kBootFrameLimit && !startMenu(); ++i) app.runFrame();
-  app.runFrames(10);
-  shot("start_menu_en", 1920, 1080);
+  for (const auto& [lanID, name] : {std::pair{2, "start_menu_en"}, std::pair{1, "start_menu_zh_tw"}}) {
+    ModulesManager::setting->logic->changeOrLoadLanID(lanID);
+    kestrel::ui::HideViewCmd(ModuleEnum::START_MENU).execute();
+    app.runFrames(3);
+    kestrel::ui::ShowViewCmd(ModuleEnum::START_MENU).execute();
+    for (int i = 0; i < kBootFrameLimit && !startMenu(); ++i) app.runFrame();
+    app.runFrames(10);
+    shot(name, 1920, 1080);
+  }
   ModulesManager::setting->logic->changeOrLoadLanID(0);
   return pictures;
 }

@@ -74,6 +74,16 @@ void SettingModule::saveModel() {
   engine::PlayerPrefs::SetString(kStoreKey, stored.dump());
 }
 
+void SettingModule::storeLanguage(int lanID) {
+  nlohmann::json stored = {1, 1, 1, lanID};
+  if (engine::PlayerPrefs::HasKey(kStoreKey)) {
+    const nlohmann::json old = nlohmann::json::parse(engine::PlayerPrefs::GetString(kStoreKey), nullptr, false);
+    if (old.is_array() && old.size() == 4) stored = {old[0], old[1], old[2], lanID};
+  }
+  engine::PlayerPrefs::SetString(kStoreKey, stored.dump());
+  engine::PlayerPrefs::Save();
+}
+
 void SettingModule::loadModel() {
   model->mainVolume = model->bgVolume = model->effectVolume = 1;
   if (engine::PlayerPrefs::HasKey(kStoreKey)) {

@@ -51,6 +51,9 @@ class SettingModule : public kestrel::ui::basic::ModelServiceModule<SettingModel
   void loadModel() override;
   // The settings outlive a cleared run: nothing is removed.
   void clearModel() override {}
+  // Writes `lanID` into the stored settings (keeping the stored volumes), as choosing it on the
+  // settings screen would; the next load applies it.
+  static void storeLanguage(int lanID);
 };
 
 }  // namespace modules::setting

@@ -119,3 +119,14 @@ TEST_F(SettingModuleTest, SetResolutionFitsCameraAndInterfaceRoot) {
     EXPECT_NEAR(game.uiRoot->rectTransform()->rect().height, c.halfHeight * 200, 0.05) << c.w << "x" << c.h;
   }
 }
+
+TEST_F(SettingModuleTest, AStoredLanguageChoiceKeepsTheStoredVolumes) {
+  SettingModule::storeLanguage(2);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("Setting"), "[1,1,1,2]");
+  engine::PlayerPrefs::SetString("Setting", "[0.5,0.25,0.75,0]");
+  SettingModule::storeLanguage(1);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("Setting"), "[0.5,0.25,0.75,1]");
+  engine::PlayerPrefs::SetString("Setting", "not json");
+  SettingModule::storeLanguage(0);  // a damaged value gives way to the choice with full volumes
+  EXPECT_EQ(engine::PlayerPrefs::GetString("Setting"), "[1,1,1,0]");
+}
