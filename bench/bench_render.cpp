@@ -74,8 +74,7 @@ struct BusyScreen {
   BusyScreen() {
     GameObject::create("camera")->AddComponent<engine::Camera>();
     GameObject* canvas = GameObject::create("canvas", nullptr, GameObject::Kind::Interface);
-    canvas->AddComponent<engine::Canvas>();
-    render.setInterfaceRoot(canvas->rectTransform());
+    canvas->AddComponent<engine::Canvas>()->screenSpace = true;
     place("background", canvas, 0, 0, 1920, 1080)->AddComponent<engine::Image>()->sprite = sprite(1920, 1080, false);
     const auto frame = sprite(48, 48, true, 12), icon = sprite(48, 48, true), badge = sprite(16, 16, true);
     for (int i = 0; i < 200; ++i) {

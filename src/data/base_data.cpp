@@ -1,5 +1,6 @@
 #include "data/base_data.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -39,6 +40,7 @@ std::map<std::string, LanguageBaseVo> BaseData::LanguageBaseMap;
 
 std::string BaseData::source_ = "data.tbl";
 std::map<std::string, std::size_t> BaseData::blockEnd_;
+std::vector<std::pair<std::int32_t, std::int32_t>> BaseData::cardLevels_;
 
 engine::Routine BaseData::init() {
   using kestrel::basic::PathManager;
@@ -123,12 +125,10 @@ std::size_t BaseData::seekTable(std::string_view name) {
   return blockEnd_.at(key);
 }
 
-void BaseData::checkRecordFits(std::string_view name, std::size_t recordAt, std::int32_t index, std::int32_t count,
-                               std::size_t blockEnd) {
-  const bool startsInside = recordAt < blockEnd;
-  if (startsInside && allDataBytes.position() <= blockEnd) return;
+void BaseData::failRecordOutside(std::string_view name, std::size_t recordAt, std::int32_t index, std::int32_t count,
+                                 std::size_t blockEnd) {
   const std::string record = "record " + std::to_string(index + 1) + " of " + std::to_string(count);
-  if (!startsInside) fail(name, recordAt, record + " starts at the block's end");
+  if (recordAt >= blockEnd) fail(name, recordAt, record + " starts at the block's end");
   fail(name, recordAt, record + " runs past the block's end at byte " + std::to_string(blockEnd));
 }
 
@@ -141,8 +141,12 @@ void BaseData::checkBlockFilled(std::string_view name, std::size_t blockEnd) {
 }
 
 void BaseData::deriveCardLevelIDs() {
+  // In the card map's order, so that of the cards sharing a levelCard the last one wins.
+  std::vector<std::pair<std::int32_t, std::int32_t>> cards = std::move(cardLevels_);
+  cardLevels_.clear();
+  if (!std::is_sorted(cards.begin(), cards.end())) std::sort(cards.begin(), cards.end());
   std::map<std::int32_t, std::int32_t> levels;
-  for (const auto& [id, card] : CardBaseMap) levels[card.levelCard] = id;
+  for (const auto& [id, levelCard] : cards) levels.insert_or_assign(levels.end(), levelCard, id);
   CardLevelIDMap = std::move(levels);
 }
 

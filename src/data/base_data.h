@@ -7,6 +7,7 @@
 // one error naming the file, the table and the byte where the damage was found.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -95,16 +96,28 @@ class BaseData {
   static void fillMap(std::map<std::int32_t, T>& map, std::int32_t start, std::int32_t end);
 
  private:
-  // Reads the record count of the table `name` and calls add(record, byte of the record) for each
-  // record, checking that the records fill exactly the table's block. Returns the count.
-  template <class V, class Add>
-  static std::int32_t readRecords(std::string_view name, Add add);
+  // Reads the record count of the table `name`, then for each record calls place(byte of the
+  // record, read): place makes the record where it keeps it, read(record) fills it from the file,
+  // then place files it. Checks that the records fill exactly the table's block. Returns the count.
+  template <class V, class Place>
+  static std::int32_t readRecords(std::string_view name, Place place);
+  // A map node holding a default record, to read a record into before its key is known.
+  template <class K, class V>
+  static typename std::map<K, V>::node_type emptyNode();
+  // The element before which `key` goes into `map`, none when the map has it. Rows mostly come in
+  // key order, so the end and then the place right after the `previous` insertion are tried first.
+  template <class K, class V>
+  static std::optional<typename std::map<K, V>::iterator> placeOfNewKey(std::map<K, V>& map,
+                                                                        typename std::map<K, V>::iterator previous,
+                                                                        const K& key);
   // Positions allDataBytes at the record count of `name`; returns the end of its block.
   static std::size_t seekTable(std::string_view name);
   static void indexBlocks();
-  static void checkRecordFits(std::string_view name, std::size_t recordAt, std::int32_t index, std::int32_t count,
-                              std::size_t blockEnd);
+  // A record `index` of `count` that starts at or runs past the block's end.
+  [[noreturn]] static void failRecordOutside(std::string_view name, std::size_t recordAt, std::int32_t index,
+                                             std::int32_t count, std::size_t blockEnd);
   static void checkBlockFilled(std::string_view name, std::size_t blockEnd);
+  // CardLevelIDMap from the cards' upgrade links noted by the card table's read.
   static void deriveCardLevelIDs();
   [[noreturn]] static void fail(std::string_view table, std::size_t byte, const std::string& what);
 
@@ -119,6 +132,9 @@ class BaseData {
 
   static std::string source_;                           // names the loaded file in errors
   static std::map<std::string, std::size_t> blockEnd_;  // table name -> end of its block
+  // (ID, levelCard) of every card in CardBaseMap, in file order. Noted while the cards are read,
+  // as walking the finished card map again costs more than the whole rest of deriving.
+  static std::vector<std::pair<std::int32_t, std::int32_t>> cardLevels_;
 };
 
 // Each table: record class XBaseVo, block name "XBaseVo", map BaseData::XBaseMap.
@@ -150,24 +166,48 @@ CLOUDPEAK_TABLE(InitialDispositionBase)
 CLOUDPEAK_TABLE(LanguageBase)
 #undef CLOUDPEAK_TABLE
 
-template <class V, class Add>
-std::int32_t BaseData::readRecords(std::string_view name, Add add) {
+template <class V, class Place>
+std::int32_t BaseData::readRecords(std::string_view name, Place place) {
   const std::size_t blockEnd = seekTable(name);
   const std::int32_t count = allDataBytes.readInt();
   for (std::int32_t i = 0; i < count; ++i) {
     const std::size_t recordAt = allDataBytes.position();
-    checkRecordFits(name, recordAt, i, count, blockEnd);
-    V record;
-    try {
-      record.fromData(allDataBytes);
-    } catch (const std::exception& e) {
-      fail(name, recordAt, e.what());
-    }
-    checkRecordFits(name, recordAt, i, count, blockEnd);
-    add(std::move(record), recordAt);
+    if (recordAt >= blockEnd) [[unlikely]]
+      failRecordOutside(name, recordAt, i, count, blockEnd);
+    place(recordAt, [&](V& record) {
+      try {
+        record.fromData(allDataBytes);
+      } catch (const std::exception& e) {
+        fail(name, recordAt, e.what());
+      }
+      if (allDataBytes.position() > blockEnd) [[unlikely]]
+        failRecordOutside(name, recordAt, i, count, blockEnd);
+    });
   }
   checkBlockFilled(name, blockEnd);
   return count;
+}
+
+template <class K, class V>
+typename std::map<K, V>::node_type BaseData::emptyNode() {
+  std::map<K, V> holder;
+  holder.try_emplace(K{});
+  return holder.extract(holder.begin());
+}
+
+template <class K, class V>
+std::optional<typename std::map<K, V>::iterator> BaseData::placeOfNewKey(std::map<K, V>& map,
+                                                                         typename std::map<K, V>::iterator previous,
+                                                                         const K& key) {
+  if (map.empty() || std::prev(map.end())->first < key) return map.end();
+  // Here the last key is not below `key`, so a `previous` below it is not the last and has a next.
+  if (previous != map.end() && previous->first < key) {
+    const auto next = std::next(previous);
+    if (key < next->first) return next;
+  }
+  const auto place = map.lower_bound(key);
+  if (place != map.end() && place->first == key) return std::nullopt;
+  return place;
 }
 
 template <class K, class V>
@@ -176,14 +216,20 @@ engine::Routine BaseData::readMap() {
   engine::Log::info(TableOf<V>::name);
   co_await engine::NextFrame{};
   std::map<K, V> map;
-  readRecords<V>(TableOf<V>::name, [&map](V&& record, std::size_t recordAt) {
-    const auto place = map.lower_bound(record.ID);
-    if (place != map.end() && place->first == record.ID) {
-      fail(TableOf<V>::name, recordAt, "duplicate key " + keyText(record.ID));
-    }
-    map.emplace_hint(place, record.ID, std::move(record));
+  auto previous = map.end();
+  std::vector<std::pair<std::int32_t, std::int32_t>> cardLevels;
+  readRecords<V>(TableOf<V>::name, [&map, &previous, &cardLevels](std::size_t recordAt, auto read) {
+    // The record is read straight into its map node, which then takes the record's ID as its key.
+    auto node = emptyNode<K, V>();
+    read(node.mapped());
+    const auto place = placeOfNewKey(map, previous, node.mapped().ID);
+    if (!place) fail(TableOf<V>::name, recordAt, "duplicate key " + keyText(node.mapped().ID));
+    if constexpr (std::is_same_v<V, CardBaseVo>) cardLevels.emplace_back(node.mapped().ID, node.mapped().levelCard);
+    node.key() = node.mapped().ID;
+    previous = map.insert(*place, std::move(node));
   });
   TableOf<V>::map() = std::move(map);
+  if constexpr (std::is_same_v<V, CardBaseVo>) cardLevels_ = std::move(cardLevels);
 }
 
 template <class K, class V>
@@ -191,8 +237,13 @@ engine::Routine BaseData::readMapList(K V::*groupKey, std::map<K, std::vector<V>
   engine::Log::info(TableOf<V>::name);
   co_await engine::NextFrame{};
   std::map<K, std::vector<V>> map;
-  const std::int32_t count = readRecords<V>(TableOf<V>::name, [&map, groupKey](V&& record, std::size_t) {
-    map[record.*groupKey].push_back(std::move(record));
+  auto group = map.end();
+  const std::int32_t count = readRecords<V>(TableOf<V>::name, [&map, &group, groupKey](std::size_t, auto read) {
+    V record;
+    read(record);
+    // Rows of one group usually follow each other.
+    if (group == map.end() || group->first != record.*groupKey) group = map.try_emplace(record.*groupKey).first;
+    group->second.push_back(std::move(record));
   });
   if (count > 100) engine::Log::info("too long " + std::to_string(count));
   (feildName ? *feildName : TableOf<V>::map()) = std::move(map);

@@ -2,25 +2,47 @@
 
 #include <charconv>
 
+#include "data/cell_separators.h"
 #include "data/config_compare_utils.h"
 
 namespace {
 
 constexpr std::size_t kMaxTextBytes = 0x7FFF;
 
-// Empty pieces count: two separators in a row hold an empty piece between them.
-std::vector<std::string_view> splitAtAny(std::string_view text, std::string_view separators) {
-  std::vector<std::string_view> pieces;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find_first_of(separators, start);
-    if (end == std::string_view::npos) {
-      pieces.push_back(text.substr(start));
-      return pieces;
-    }
-    pieces.push_back(text.substr(start, end - start));
-    start = end + 1;
+const CellSeparators& numberSeparators() {
+  static const CellSeparators separators(ByteArray::defaltSplit);
+  return separators;
+}
+
+const CellSeparators& textSeparators() {
+  static const CellSeparators separators("\\|");
+  return separators;
+}
+
+// Splits `text` at the characters of `tag` when given, else at `fallback`'s.
+template <class Reserve, class OnPiece>
+void splitCell(std::string_view text, const std::optional<std::string>& tag, const CellSeparators& fallback,
+               Reserve reserve, OnPiece onPiece) {
+  if (tag) {
+    CellSeparators(*tag).split(text, reserve, onPiece);
+  } else {
+    fallback.split(text, reserve, onPiece);
   }
+}
+
+// Most cells hold plain decimals of at most nine digits: they cannot overflow, and no comparison
+// operator looks like one.
+std::optional<std::int32_t> plainDecimal(std::string_view text) {
+  const bool negative = !text.empty() && text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  std::int32_t value = 0;
+  for (const char c : text) {
+    const auto digit = static_cast<unsigned>(c - '0');
+    if (digit > 9) return std::nullopt;
+    value = value * 10 + static_cast<std::int32_t>(digit);
+  }
+  return negative ? -value : value;
 }
 
 // A signed 32-bit decimal with an optional sign and white space around it.
@@ -41,6 +63,7 @@ std::optional<std::int32_t> parseDecimal(std::string_view text) {
 
 std::int32_t cellNumber(std::string_view piece) {
   if (piece.empty()) return 0;
+  if (const auto number = plainDecimal(piece)) return *number;
   if (const auto op = ConfigCompareUtils::COMPARE_MAP.find(piece); op != ConfigCompareUtils::COMPARE_MAP.end()) {
     return static_cast<std::int32_t>(op->second);
   }
@@ -54,50 +77,43 @@ const std::string ByteArray::defaltSplit = "_|\\";
 
 ByteArray::ByteArray(std::vector<std::uint8_t> buffer) : buffer_(std::move(buffer)), length_(buffer_.size()) {}
 
-std::uint64_t ByteArray::readBigEndian(int count) {
+std::uint64_t ByteArray::readBigEndianPastEnd(std::size_t count) {
   std::uint64_t value = 0;
-  for (int i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     const std::uint8_t byte = position_ < length_ ? buffer_[position_++] : 0xFF;
     value = (value << 8) | byte;
   }
   return value;
 }
 
-std::int8_t ByteArray::readByte() { return static_cast<std::int8_t>(readBigEndian(1)); }
-
-std::int16_t ByteArray::readShort() { return static_cast<std::int16_t>(readBigEndian(2)); }
-
-std::int32_t ByteArray::readInt() { return static_cast<std::int32_t>(readBigEndian(4)); }
-
-std::int64_t ByteArray::readLong() { return static_cast<std::int64_t>(readBigEndian(8)); }
-
-bool ByteArray::readBool() { return readByte() != 0; }
-
-std::string ByteArray::readString() {
-  const std::int16_t length = readShort();
-  if (length <= 0) return {};
-  std::string text(static_cast<std::size_t>(length), '\0');
-  const std::size_t available = std::min(text.size(), remaining());
+std::string ByteArray::readPaddedText(std::size_t size) {
+  std::string text(size, '\0');
+  const std::size_t available = std::min(size, remaining());
   if (available > 0) std::copy_n(buffer_.data() + position_, available, text.data());
   position_ += available;
   return text;
 }
 
 std::optional<std::vector<std::int32_t>> ByteArray::readArray(std::optional<std::string> tag) {
-  const std::string text = readString();
+  std::string padded;
+  const std::string_view text = readText(padded);
   if (text.empty()) return std::nullopt;
-  const auto pieces = splitAtAny(text, tag ? *tag : defaltSplit);
   std::vector<std::int32_t> numbers;
-  numbers.reserve(pieces.size());
-  for (const std::string_view piece : pieces) numbers.push_back(cellNumber(piece));
+  splitCell(
+      text, tag, numberSeparators(), [&numbers](std::size_t count) { numbers.reserve(count); },
+      [&numbers](std::string_view piece) { numbers.push_back(cellNumber(piece)); });
   return numbers;
 }
 
 std::optional<std::vector<std::string>> ByteArray::readArrayStr(std::optional<std::string> tag) {
-  const std::string text = readString();
+  std::string padded;
+  const std::string_view text = readText(padded);
   if (text.empty()) return std::nullopt;
-  const auto pieces = splitAtAny(text, tag ? std::string_view(*tag) : std::string_view("\\|"));
-  return std::vector<std::string>(pieces.begin(), pieces.end());
+  std::vector<std::string> pieces;
+  splitCell(
+      text, tag, textSeparators(), [&pieces](std::size_t count) { pieces.reserve(count); },
+      [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
+  return pieces;
 }
 
 std::map<std::int32_t, std::int32_t> ByteArray::readIntIntMap() {

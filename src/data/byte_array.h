@@ -112,8 +112,15 @@ class ByteArray {
   std::size_t length() const { return length_; }
 
  private:
-  // The next `count` bytes as a big-endian number, missing bytes all bits set.
-  std::uint64_t readBigEndian(int count);
+  // The next `Count` bytes as a big-endian number, missing bytes all bits set.
+  template <std::size_t Count>
+  std::uint64_t readBigEndian();
+  std::uint64_t readBigEndianPastEnd(std::size_t count);
+  // The next text as a view into the stream; a text whose bytes run out is completed with zero
+  // bytes in `padded`, which the view then shows.
+  std::string_view readText(std::string& padded);
+  // The `size` bytes of a text that runs past the end of the stream, filled up with zero bytes.
+  std::string readPaddedText(std::size_t size);
   void writeBigEndian(std::uint64_t value, int count);
   void writeRaw(const std::uint8_t* bytes, std::size_t count);
   std::size_t remaining() const { return position_ < length_ ? length_ - position_ : 0; }
@@ -123,6 +130,49 @@ class ByteArray {
   std::size_t length_ = 0;
   std::size_t position_ = 0;
 };
+
+// The integer and text reads run once per table cell; they stay in line for loading speed.
+template <std::size_t Count>
+inline std::uint64_t ByteArray::readBigEndian() {
+  if (remaining() < Count) [[unlikely]]
+    return readBigEndianPastEnd(Count);
+  const std::uint8_t* bytes = buffer_.data() + position_;
+  position_ += Count;
+  return [bytes]<std::size_t... I>(std::index_sequence<I...>) {
+    return ((std::uint64_t{bytes[I]} << (8 * (Count - 1 - I))) | ...);
+  }
+  (std::make_index_sequence<Count>{});
+}
+
+inline std::int8_t ByteArray::readByte() { return static_cast<std::int8_t>(readBigEndian<1>()); }
+
+inline std::int16_t ByteArray::readShort() { return static_cast<std::int16_t>(readBigEndian<2>()); }
+
+inline std::int32_t ByteArray::readInt() { return static_cast<std::int32_t>(readBigEndian<4>()); }
+
+inline std::int64_t ByteArray::readLong() { return static_cast<std::int64_t>(readBigEndian<8>()); }
+
+inline bool ByteArray::readBool() { return readByte() != 0; }
+
+inline std::string_view ByteArray::readText(std::string& padded) {
+  const std::int16_t length = readShort();
+  if (length <= 0) return {};
+  const auto size = static_cast<std::size_t>(length);
+  if (remaining() < size) [[unlikely]] {
+    padded = readPaddedText(size);
+    return padded;
+  }
+  const std::string_view text(reinterpret_cast<const char*>(buffer_.data() + position_), size);
+  position_ += size;
+  return text;
+}
+
+inline std::string ByteArray::readString() {
+  std::string padded;
+  const std::string_view text = readText(padded);
+  if (!padded.empty()) return padded;
+  return std::string(text);
+}
 
 template <TableValue T>
 T ByteArray::readValue() {
