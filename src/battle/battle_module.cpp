@@ -1,10 +1,88 @@
 #include "battle/battle_module.h"
 
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "data/multi_language_extensions.h"
+#include "platform/player_prefs.h"
+#include "run/top_info_module.h"
+
 namespace modules::battle {
+
+namespace {
+using Json = nlohmann::json;
+
+[[noreturn]] void damaged(const std::string& what) {
+  throw std::runtime_error(std::string("the stored \"") + BattleModule::kStoreKey + "\" " + what);
+}
+
+std::map<std::int32_t, std::int32_t> readKillCounts(const std::string& text) {
+  Json stored;
+  try {
+    stored = Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    damaged(std::string("is not JSON: ") + e.what());
+  }
+  if (!stored.is_object()) damaged("is not a JSON object");
+  std::map<std::int32_t, std::int32_t> counts;
+  const auto member = stored.find("cardKilledCountDic");
+  if (member == stored.end() || member->is_null()) return counts;
+  if (!member->is_object()) damaged("member \"cardKilledCountDic\" is not an object of counts");
+  for (const auto& [name, count] : member->items()) {
+    std::int32_t id = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
+    if (name.empty() || error != std::errc() || end != name.data() + name.size())
+      damaged("member \"cardKilledCountDic\" names the card \"" + name + "\", not a decimal ID");
+    if (!count.is_number()) damaged("member \"cardKilledCountDic\" holds " + count.dump() + ", not a number");
+    counts[id] = count.get<std::int32_t>();
+  }
+  return counts;
+}
+
+bool inBattleTurn(const BattleModel& m) {
+  return m.battleTurnState == BattleTurnState::MY_TURN || m.battleTurnState == BattleTurnState::ENEMY_TURN;
+}
+}  // namespace
+
+BattleModule::~BattleModule() {
+  LanguageSources& sources = MultiLanguageExtensions::sources();
+  sources.thisTurnHeroHurtCount = nullptr;
+  sources.cardKilledCount = nullptr;
+  sources.thisTurnUsedAttackCard = nullptr;
+  topinfo::TopInfoLogic::heroHurtHooks() = {};
+}
 
 void BattleModule::init() {
   createModelAndService();
   RegPanel<BattlePanel>(ModuleEnum::Battle, "battlePanel", "uires.abd");
+
+  BattleModel* m = model.get();
+  LanguageSources& sources = MultiLanguageExtensions::sources();
+  sources.thisTurnHeroHurtCount = [m] { return m->thisTurnHeroHurtCount; };
+  sources.cardKilledCount = [m](std::int32_t cardID) {
+    const auto found = m->cardKilledCountDic.find(cardID);
+    return found != m->cardKilledCountDic.end() ? found->second : 0;
+  };
+  sources.thisTurnUsedAttackCard = [m] { return m->thisTurnUsedAttackCard(); };
+  topinfo::TopInfoLogic::heroHurtHooks() = {
+      .inBattleTurn = [m] { return inBattleTurn(*m); },
+      .onHeroHurt = [m] { ++m->thisTurnHeroHurtCount; },
+  };
 }
+
+void BattleModule::saveModel() {
+  Json counts = Json::object();
+  for (const auto& [id, count] : model->cardKilledCountDic) counts[std::to_string(id)] = count;
+  engine::PlayerPrefs::SetString(kStoreKey, Json{{"cardKilledCountDic", counts}}.dump());
+}
+
+void BattleModule::loadModel() {
+  if (engine::PlayerPrefs::HasKey(kStoreKey))
+    model->cardKilledCountDic = readKillCounts(engine::PlayerPrefs::GetString(kStoreKey));
+}
+
+void BattleModule::clearModel() { engine::PlayerPrefs::DeleteKey(kStoreKey); }
 
 }  // namespace modules::battle

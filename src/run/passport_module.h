@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <set>
+
 #include "frame/base_service.h"
 #include "frame/feature_module.h"
 #include "frame/ui/base_panel.h"
@@ -9,7 +12,10 @@ class PassportModule;
 // The module's screen root; its views come with the screen.
 class PassportPanel : public kestrel::ui::basic::BasePanel<PassportModule> {};
 
-class PassportModel {};
+class PassportModel {
+ public:
+  std::set<std::int32_t> gotCards;  // item IDs obtained or offered in any run; outlives every run
+};
 
 struct PassportEvent {
   static constexpr const char* EVENT_ROLE_UPDATE = "EVENT_ROLE_UPDATE";  // a role was created

@@ -1,0 +1,27 @@
+#pragma once
+// A monster in a fight: which monster it is, where its layout put it and what it will do next.
+#include <cstdint>
+#include <memory>
+
+#include "battle/roles/base_role_logic.h"
+#include "data/records/battle/skill_base_vo.h"
+#include "data/records/world/npc_layout_base_vo.h"
+
+namespace modules::battle {
+
+class MonsterLogic : public BaseRoleLogic {
+ public:
+  std::int32_t monsterID = 0;                  // MonsterBaseVo ID
+  const NpcLayoutBaseVo* layoutVo = nullptr;   // the layout row it came from
+  const SkillBaseVo* nextSkill = nullptr;      // its action in the next monsters' phase, or none
+  std::int32_t next_act_data = 0;              // the shown value of that action: damage per hit or defence
+  bool useNextDefenceData = false;             // the next action is a defence action
+  std::weak_ptr<BaseRoleLogic> aiSkillTarget;  // whom its AI chose for skills aimed at the AI target
+  std::int32_t stealMoney = 0;                 // money it stole from the player in this fight
+  float currentActCostTime = 0;                // seconds its current action spends before the hits
+
+  // Alive and not a ghost; a monster missing from the monster table is not a target either.
+  bool isValidAttackTarget() const;
+};
+
+}  // namespace modules::battle
