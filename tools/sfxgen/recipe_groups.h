@@ -1,0 +1,14 @@
+#pragma once
+// The parts the recipe table is made of, each next to the code of its sounds.
+#include <vector>
+
+#include "sfxgen/recipes.h"
+
+namespace sfxgen {
+
+std::vector<Recipe> interfaceSounds();
+std::vector<Recipe> battleSounds();
+std::vector<Recipe> calmMusic();
+std::vector<Recipe> battleMusic();
+
+}  // namespace sfxgen
