@@ -119,6 +119,18 @@ std::size_t BaseData::seekTable(std::string_view name) {
   const std::string key(name);
   const auto found = FilePosMap.find(key);
   if (found == FilePosMap.end()) {
+    // An empty table written last leaves exactly one 64-byte header after the indexed blocks, which
+    // the index takes for padding: it is that table with no records, not a missing one.
+    const std::size_t length = allDataBytes.length();
+    if (length >= kHeaderSize) {
+      const std::size_t tail = length - kHeaderSize;
+      allDataBytes.setPosition(tail);
+      const std::int32_t recordBytes = allDataBytes.readInt();
+      if (recordBytes == 0 && allDataBytes.readString() == key) {
+        allDataBytes.setPosition(tail + kRecordCountAt);
+        return length;
+      }
+    }
     fail(name, allDataBytes.length(), "missing: the file has no block of that name before its end");
   }
   allDataBytes.setPosition(static_cast<std::size_t>(found->second));

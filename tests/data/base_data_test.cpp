@@ -118,6 +118,16 @@ TEST_F(BaseDataTest, AnEmptyBlockInTheLast64BytesIsPaddingNotATable) {
   EXPECT_EQ(BaseData::FilePosMap.size(), 20u);
 }
 
+TEST_F(BaseDataTest, AGameTableWrittenLastWithNoRecordsLoadsEmpty) {
+  BaseData::LanguageBaseMap["stale"] = {};
+  TableFileBuilder file;
+  file.emptyTables({"LanguageBaseVo"}).block("LanguageBaseVo", RecordBytes());  // taken for padding by the index
+  load(file.bytes());
+  EXPECT_TRUE(BaseData::isInit);
+  EXPECT_FALSE(BaseData::FilePosMap.contains("LanguageBaseVo"));
+  EXPECT_TRUE(BaseData::LanguageBaseMap.empty());
+}
+
 TEST_F(BaseDataTest, ALaterBlockOfATableReplacesAnEarlierOne) {
   RecordBytes oldGlobals, newGlobals;
   global(oldGlobals, 1, 10);
