@@ -1,0 +1,24 @@
+#include "uikit/curve_sprite_fill.h"
+
+#include "platform/time.h"
+
+void CurveSpriteFill::Awake() {
+  if (!image) image = GetComponent<engine::Image>();
+}
+
+void CurveSpriteFill::playEffect(float from, float to) {
+  fromValue = from;
+  toValue = to;
+  startTime = static_cast<float>(engine::Time::time());
+}
+
+void CurveSpriteFill::playEffect(float to) {
+  const engine::Image* fill = image.get();
+  playEffect(fill ? fill->fillAmount : fromValue, to);
+}
+
+void CurveSpriteFill::Update() {
+  if (engine::Image* fill = image.get())
+    fill->fillAmount =
+        engine::lerp(fromValue, toValue, curve.evaluate(static_cast<float>(engine::Time::time()) - startTime));
+}

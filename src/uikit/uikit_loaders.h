@@ -1,0 +1,5 @@
+#pragma once
+// The template loaders of the toolkit, one function per group; registerUikitComponents calls them.
+void registerTweenComponents();
+void registerSoundComponents();
+void registerParamsSetComponents();
