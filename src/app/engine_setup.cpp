@@ -1,12 +1,14 @@
 #include "app/engine_setup.h"
 
 #include "app/boot/register_boot_components.h"
+#include "app/sound_clips.h"
 #include "data/lang/register_language_components.h"
 #include "platform/anim/media_components.h"
 #include "platform/render/display.h"
 #include "platform/render/render_components.h"
 #include "platform/ui/layout/layout_service.h"
 #include "platform/ui/widgets/register_ui_components.h"
+#include "uikit/register_uikit_components.h"
 
 namespace app {
 
@@ -40,6 +42,7 @@ EngineSetup::EngineSetup(engine::App& app, EngineOptions options)
       camera(makeCamera()) {
   stage.addService(std::make_unique<engine::LayoutService>(stage));
   render.drawFrames = !options.headless;  // headless frames are only looked at as screenshots
+  installClipResolver();
 }
 
 void registerComponents() {
@@ -48,6 +51,7 @@ void registerComponents() {
   engine::registerMediaComponents();
   registerBootComponents();
   registerLanguageComponents();
+  registerUikitComponents();
 }
 
 }  // namespace app

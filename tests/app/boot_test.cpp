@@ -14,6 +14,7 @@
 #include "data/table_file_builder.h"
 #include "frame/ui/base_panel.h"
 #include "frame/ui/uguiroot.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/game_object.h"
 #include "platform/time.h"
 #include "platform/ui/text.h"
@@ -80,6 +81,14 @@ TEST(Boot, ReachesTheStartMenuReadingOneTablePerFrame) {
                              "buttons/btnInfo", "buttons/btnExit", "btnGroup"})
     EXPECT_NE(shownStartMenu()->Find(button), nullptr) << button;
   EXPECT_EQ(engine::Stage::current().Find("main")->GetComponent<CgMovie>() != nullptr, true);
+
+  // The start menu brings its music.
+  game.app.runFrames(2);
+  engine::AudioSource* music = engine::AudioSource::findByTag("bgSound");
+  ASSERT_NE(music, nullptr);
+  ASSERT_NE(music->clip, nullptr);
+  EXPECT_EQ(music->clip->name, "bgm_title");
+  EXPECT_TRUE(music->isPlaying());
 }
 
 TEST(Boot, TheLoadingLineShowsProgressStepAndDotsTwiceASecond) {
