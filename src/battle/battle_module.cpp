@@ -68,7 +68,11 @@ void BattleModule::init() {
   sources.thisTurnUsedAttackCard = [m] { return m->thisTurnUsedAttackCard(); };
   topinfo::TopInfoLogic::heroHurtHooks() = {
       .inBattleTurn = [m] { return inBattleTurn(*m); },
-      .onHeroHurt = [m] { ++m->thisTurnHeroHurtCount; },
+      .onHeroHurt =
+          [m] {
+            ++m->thisTurnHeroHurtCount;
+            if (m->myState) m->myState->tryTriggerBuff(BuffTriggerType::ON_HURT);
+          },
   };
 }
 

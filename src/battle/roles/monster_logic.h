@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "battle/roles/base_role_logic.h"
+#include "data/records/battle/monster_base_vo.h"
 #include "data/records/battle/skill_base_vo.h"
 #include "data/records/world/npc_layout_base_vo.h"
+#include "frame/event_data.h"
 
 namespace modules::battle {
 
@@ -20,8 +22,29 @@ class MonsterLogic : public BaseRoleLogic {
   std::int32_t stealMoney = 0;                 // money it stole from the player in this fight
   float currentActCostTime = 0;                // seconds its current action spends before the hits
 
+  MonsterLogic() = default;
+  // The monster of the layout row at its record's full HP; made during the player's turn it
+  // chooses its action at once. It recomputes its shown action whenever any buff is added.
+  explicit MonsterLogic(const NpcLayoutBaseVo& layout);
+  ~MonsterLogic() override;
+
   // Alive and not a ghost; a monster missing from the monster table is not a target either.
   bool isValidAttackTarget() const;
+  // Without an AI runner: the first skill of its record, while it lives.
+  void calcNextSkill();
+  void OnNextSkillAICallback(const SkillBaseVo* skill);
+  // The shown value of the next action (redrawing its attack roll); dispatches "UpdateNextSkill".
+  void updateNextActData();
+  // Plays its death effect; killed by a played card, it counts the kill for that card and gives the
+  // hero the card's ON_CARD_KILL buff.
+  void onDie() override;
+
+ private:
+  bool listening_ = false;
+  void onAnyBuffAdded(kestrel::basic::EventData&) { updateNextActData(); }
+  const MonsterBaseVo& record() const;
+  // Dispatches "UpdateNextSkill" values (monster).
+  void announceNextSkill();
 };
 
 }  // namespace modules::battle
