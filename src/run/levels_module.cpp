@@ -1,10 +1,94 @@
 #include "run/levels_module.h"
 
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "frame/module_enum.h"
+#include "platform/log.h"
+#include "platform/player_prefs.h"
+
 namespace modules::levels {
+
+namespace {
+
+nlohmann::json toJson(const NodeVo& node) {
+  return {{"valid", node.valid},
+          {"row", node.row},
+          {"col", node.col},
+          {"littleRand", node.littleRand},
+          {"evnetType", node.evnetType},
+          {"evnetParam", node.evnetParam},
+          {"isFinished", node.isFinished},
+          {"enterable", node.enterable}};
+}
+
+NodeVo nodeFromJson(const nlohmann::json& stored) {
+  NodeVo node;
+  node.valid = stored.at("valid").get<bool>();
+  node.row = stored.at("row").get<std::int32_t>();
+  node.col = stored.at("col").get<std::int32_t>();
+  node.littleRand = stored.at("littleRand").get<float>();
+  node.evnetType = stored.at("evnetType").get<std::int32_t>();
+  node.evnetParam = stored.at("evnetParam").get<std::int32_t>();
+  node.isFinished = stored.at("isFinished").get<bool>();
+  node.enterable = stored.at("enterable").get<bool>();
+  return node;
+}
+
+nlohmann::json readStored(const char* key) {
+  nlohmann::json stored = nlohmann::json::parse(engine::PlayerPrefs::GetString(key), nullptr, false);
+  if (stored.is_discarded()) throw std::runtime_error(std::string("the stored \"") + key + "\" is not JSON");
+  return stored;
+}
+
+LevelGrid gridFromJson(const nlohmann::json& stored) {
+  if (!stored.is_array() || stored.size() != kLevelCols * kLevelRows)
+    throw std::runtime_error(std::string("the stored \"") + LevelsModule::kLevelsKey + "\" is not " +
+                             std::to_string(kLevelCols * kLevelRows) + " map nodes");
+  LevelGrid grid{};
+  for (int col = 0; col < kLevelCols; ++col)
+    for (int row = 0; row < kLevelRows; ++row)
+      grid[col][row] = nodeFromJson(stored[static_cast<std::size_t>(col * kLevelRows + row)]);
+  return grid;
+}
+
+}  // namespace
 
 void LevelsModule::init() {
   createModelAndService();
   RegPanel<LevelsPanel>(ModuleEnum::Levels, "LevelsPanel", "uires.abd");
+}
+
+void LevelsModule::saveModel() {
+  if (!model->levelLayoutData) return;
+  nlohmann::json grid = nlohmann::json::array();
+  for (const auto& column : *model->levelLayoutData)
+    for (const NodeVo& node : column) grid.push_back(toJson(node));
+  engine::PlayerPrefs::SetString(kLevelsKey, grid.dump());
+  engine::PlayerPrefs::SetString(kBossKey, toJson(model->levelBoss).dump());
+  engine::PlayerPrefs::SetInt(kNodeXKey, model->currentNodeIndex.x);
+  engine::PlayerPrefs::SetInt(kNodeYKey, model->currentNodeIndex.y);
+  engine::PlayerPrefs::SetInt(kChapterKey, model->currentChapter);
+}
+
+void LevelsModule::loadModel() {
+  *model = LevelsModel{};
+  if (!engine::PlayerPrefs::HasKey(kLevelsKey)) return;
+  try {
+    LevelsModel loaded;
+    loaded.currentNodeIndex = {engine::PlayerPrefs::GetInt(kNodeXKey), engine::PlayerPrefs::GetInt(kNodeYKey)};
+    loaded.currentChapter = engine::PlayerPrefs::GetInt(kChapterKey);
+    loaded.levelLayoutData = gridFromJson(readStored(kLevelsKey));
+    loaded.levelBoss = nodeFromJson(readStored(kBossKey));
+    *model = std::move(loaded);
+  } catch (const std::exception& e) {
+    engine::Log::error(std::string("the stored chapter map is dropped: ") + e.what());
+    clearModel();
+  }
+}
+
+void LevelsModule::clearModel() {
+  for (const char* key : {kLevelsKey, kBossKey, kNodeXKey, kNodeYKey, kChapterKey}) engine::PlayerPrefs::DeleteKey(key);
 }
 
 }  // namespace modules::levels

@@ -1,7 +1,16 @@
 #pragma once
+// The chapter map: its generation, the node the hero stands on, what entering and finishing a
+// node does, and the stored form of the map.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "frame/base_service.h"
 #include "frame/feature_module.h"
 #include "frame/ui/base_panel.h"
+#include "run/levels/level_layout_data.h"
+#include "run/levels/node_vo.h"
 
 namespace modules::levels {
 
@@ -17,10 +26,43 @@ class LevelsModel {
     int y = -1;  // row
     friend bool operator==(const NodeIndex&, const NodeIndex&) = default;
   };
+  std::optional<LevelGrid> levelLayoutData;  // none: the current chapter has no map yet
+  NodeVo levelBoss{.col = NodeVo::kBossCol};
   NodeIndex currentNodeIndex;  // (-1, -1): no node of this chapter entered yet
   int currentChapter = 1;
 };
-class LevelsLogic : public kestrel::ui::basic::BaseService {};
+
+class LevelsLogic : public kestrel::ui::basic::BaseService {
+ public:
+  // Map generation gives up after this many rejected grids.
+  static constexpr int kMaxLayoutTries = 1000;
+
+  LevelLayoutData dataSet;
+
+  // Re-announces the stored map, or makes the current chapter's map, stores it and saves this
+  // module. A chapter without a usable map table, or whose grids never pass checkAllNodes, is
+  // logged as an error and left without a map.
+  void LayoutLevels();
+  // Stores the map and announces it with "EVENT_UpdateLevelLayout".
+  void UpdateLevelLayout(const LevelGrid& finalData, const NodeVo& bossNode);
+  // The valid nodes of the next column that `node` leads to, in row order.
+  std::vector<NodeVo> getNextNode(const LevelGrid& allNodeData, const NodeVo& node) const;
+  // One draw in [0, 100) against percent weights; the array length when no entry is hit.
+  std::int32_t getRandomIndex(const std::vector<std::int32_t>& rndArray) const;
+  // The node count lies within [levelCountMin, levelCountMax] and every column has at least
+  // pathCountPerCol nodes.
+  bool checkAllNodes(const LevelGrid& finalNodeData) const;
+  // Enters an enterable node: reseeds the shared random source from its seed, remembers it as the
+  // current node and opens what it holds. Other nodes are ignored.
+  void enterNode(const NodeVo& node);
+  // Completes the current node (the boss ends the chapter), announces "FinishLevelNode" and
+  // saves every module.
+  void NodeFinish();
+
+ private:
+  std::optional<LevelGrid> generateGrid(NodeVo& boss) const;
+  void linkColumns(LevelGrid& grid) const;
+};
 
 struct LevelsEvent {
   static constexpr const char* EVENT_UpdateLevelLayout = "EVENT_UpdateLevelLayout";
@@ -29,7 +71,19 @@ struct LevelsEvent {
 
 class LevelsModule : public kestrel::ui::basic::ModelServiceModule<LevelsModel, LevelsLogic> {
  public:
+  static constexpr const char* kLevelsKey = "Levels";
+  static constexpr const char* kBossKey = "LevelsBoss";
+  static constexpr const char* kNodeXKey = "LevelsCurrentNodeIndexX";
+  static constexpr const char* kNodeYKey = "LevelsCurrentNodeIndexY";
+  static constexpr const char* kChapterKey = "LevelsChapter";
+
   void init() override;
+  // Without a map nothing is written; otherwise all five keys.
+  void saveModel() override;
+  // Resets the model, then reads the stored map when there is one. A stored map that cannot be
+  // read is logged, its keys are deleted and the model stays reset.
+  void loadModel() override;
+  void clearModel() override;
 };
 
 }  // namespace modules::levels

@@ -1,0 +1,42 @@
+#pragma once
+// One node of a chapter map, the kinds of node, and the map grid.
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace modules::levels {
+
+// What entering a node opens.
+enum class LevelEventType : std::int32_t {
+  MONSTER = 1,
+  ELITE = 2,
+  REST = 3,
+  TREASURE = 4,
+  SHOP = 5,
+  RANDOM = 6,
+  BOSS = 7,
+  STORY_MONSTER = 8,
+  STORY_ELITE = 9,
+  STORY_BOSS = 10,
+};
+
+struct NodeVo {
+  static constexpr std::int32_t kBossCol = 999;
+
+  bool valid = false;  // the node exists on the map; other cells are empty
+  std::int32_t row = 0;
+  std::int32_t col = 0;         // kBossCol for the boss
+  float littleRand = 0;         // the node's seed in [0, 1], replayed when it is entered
+  std::int32_t evnetType = 0;   // a LevelEventType
+  std::int32_t evnetParam = 0;  // battle map group or event id
+  bool isFinished = false;
+  bool enterable = false;
+  friend bool operator==(const NodeVo&, const NodeVo&) = default;
+};
+
+inline constexpr int kLevelCols = 12;
+inline constexpr int kLevelRows = 7;
+// Indexed [column][row].
+using LevelGrid = std::array<std::array<NodeVo, kLevelRows>, kLevelCols>;
+
+}  // namespace modules::levels

@@ -1,0 +1,120 @@
+// The stored chapter map: its five keys and texts, the reset on load, and a damaged store.
+#include "platform/player_prefs.h"
+#include "platform/random.h"
+#include "run/levels_world.h"
+
+using namespace levels_test;
+using modules::levels::LevelsModel;
+
+namespace {
+
+struct LevelsStoreTest : LevelsWorld {
+  LevelsStoreTest() {
+    engine::Random::InitState(11);
+    logic().LayoutLevels();
+    model().currentNodeIndex = {3, 5};
+    model().currentChapter = 2;
+    model().levelBoss =
+        NodeVo{.col = NodeVo::kBossCol, .littleRand = 0.5f, .evnetType = 7, .evnetParam = 9, .enterable = true};
+    (*model().levelLayoutData)[0][1].isFinished = true;
+    (*model().levelLayoutData)[0][1].littleRand = 0.75f;
+    levels->saveModel();
+  }
+};
+
+}  // namespace
+
+TEST_F(LevelsStoreTest, TheMapIsStoredColumnByColumnUnderFiveKeys) {
+  EXPECT_EQ(engine::PlayerPrefs::GetString("LevelsBoss"),
+            R"({"col":999,"enterable":true,"evnetParam":9,"evnetType":7,"isFinished":false,"littleRand":0.5,)"
+            R"("row":0,"valid":false})");
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelsCurrentNodeIndexX"), 3);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelsCurrentNodeIndexY"), 5);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("LevelsChapter"), 2);
+  const nlohmann::json grid = nlohmann::json::parse(engine::PlayerPrefs::GetString("Levels"));
+  ASSERT_EQ(grid.size(), 84u);
+  const NodeVo second = (*model().levelLayoutData)[0][1];
+  EXPECT_EQ(grid[1].dump(), "{\"col\":0,\"enterable\":true,\"evnetParam\":" + std::to_string(second.evnetParam) +
+                                ",\"evnetType\":" + std::to_string(second.evnetType) +
+                                ",\"isFinished\":true,\"littleRand\":0.75,\"row\":1,\"valid\":" +
+                                (second.valid ? "true" : "false") + "}");
+  EXPECT_EQ(grid[83]["col"], 11);
+  EXPECT_EQ(grid[83]["row"], 6);
+}
+
+TEST_F(LevelsStoreTest, LoadingGivesBackTheSavedModel) {
+  const LevelsModel saved = model();
+  model() = LevelsModel{};
+  levels->loadModel();
+  EXPECT_EQ(model().levelLayoutData, saved.levelLayoutData);
+  EXPECT_EQ(model().levelBoss, saved.levelBoss);
+  EXPECT_EQ(model().currentNodeIndex, saved.currentNodeIndex);
+  EXPECT_EQ(model().currentChapter, 2);
+}
+
+TEST_F(LevelsStoreTest, WithoutAStoredMapLoadingResetsAndSavingWritesNothing) {
+  levels->clearModel();
+  for (const char* key :
+       {"Levels", "LevelsBoss", "LevelsCurrentNodeIndexX", "LevelsCurrentNodeIndexY", "LevelsChapter"})
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(key)) << key;
+  levels->loadModel();
+  EXPECT_FALSE(model().levelLayoutData);
+  EXPECT_EQ(model().levelBoss, (NodeVo{.col = NodeVo::kBossCol}));
+  EXPECT_EQ(model().currentNodeIndex, (LevelsModel::NodeIndex{-1, -1}));
+  EXPECT_EQ(model().currentChapter, 1);
+  levels->saveModel();
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("Levels"));
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("LevelsChapter"));
+}
+
+TEST_F(LevelsStoreTest, ADamagedStoredMapIsDroppedWithAllItsKeys) {
+  struct Case {
+    const char* key;
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"Levels", "[1, 2]", "the stored chapter map is dropped: the stored \"Levels\" is not 84 map nodes"},
+      {"Levels", "{{", "the stored chapter map is dropped: the stored \"Levels\" is not JSON"},
+      {"LevelsBoss", "not a node", "the stored chapter map is dropped: the stored \"LevelsBoss\" is not JSON"},
+  };
+  for (const Case& c : cases) {
+    levels->saveModel();
+    engine::PlayerPrefs::SetString(c.key, c.text);
+    engine::Log::Capture errors;
+    levels->loadModel();
+    EXPECT_EQ(errors.errors(), std::vector<std::string>{c.error}) << c.key << " " << c.text;
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("Levels"));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("LevelsChapter"));
+    EXPECT_FALSE(model().levelLayoutData);
+    EXPECT_EQ(model().currentChapter, 1);
+    model() = [&] {
+      LevelsModel restored;
+      restored.levelLayoutData = LevelGrid{};
+      restored.currentChapter = 2;
+      return restored;
+    }();
+  }
+}
+
+TEST_F(LevelsStoreTest, ANodeWithAMissingOrWrongMemberDropsTheMap) {
+  nlohmann::json grid = nlohmann::json::parse(engine::PlayerPrefs::GetString("Levels"));
+  grid[40].erase("enterable");
+  engine::PlayerPrefs::SetString("Levels", grid.dump());
+  levels->loadModel();
+  EXPECT_FALSE(model().levelLayoutData);
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("LevelsBoss"));
+  ASSERT_EQ(log.errors().size(), 1u);
+  EXPECT_TRUE(log.contains("the stored chapter map is dropped"));
+
+  levels->saveModel();  // nothing: the map is gone
+  engine::Random::InitState(11);
+  logic().LayoutLevels();
+  levels->saveModel();
+  grid = nlohmann::json::parse(engine::PlayerPrefs::GetString("Levels"));
+  grid[0]["valid"] = "yes";
+  engine::PlayerPrefs::SetString("Levels", grid.dump());
+  levels->loadModel();
+  EXPECT_FALSE(model().levelLayoutData);
+  EXPECT_EQ(log.errors().size(), 2u);
+}
