@@ -1,10 +1,127 @@
 #include "run/passport_module.h"
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/base_data.h"
+#include "frame/commands.h"
+#include "frame/modules_manager.h"
+#include "platform/player_prefs.h"
+#include "run/levels_module.h"
+#include "run/modules_extension.h"
+#include "run/top_info_module.h"
+
 namespace modules::passport {
+
+using kestrel::basic::EventDispatcher;
+using kestrel::basic::Listener;
+
+namespace {
+PassportModel& model() { return *ModulesManager::passport->model; }
+
+void storeSet(const char* key, const std::set<std::int32_t>& ids) {
+  engine::PlayerPrefs::SetString(key, nlohmann::json(ids).dump());
+}
+
+void loadSet(const char* key, std::set<std::int32_t>& ids) {
+  if (!engine::PlayerPrefs::HasKey(key)) return;
+  const nlohmann::json stored = nlohmann::json::parse(engine::PlayerPrefs::GetString(key), nullptr, false);
+  const auto wholeNumber = [](const nlohmann::json& v) { return v.is_number_integer(); };
+  if (!stored.is_array() || !std::all_of(stored.begin(), stored.end(), wholeNumber))
+    throw std::runtime_error(std::string("the stored \"") + key + "\" is not an array of whole numbers");
+  for (const nlohmann::json& id : stored) ids.insert(id.get<std::int32_t>());
+}
+
+void joinGotCards(const std::optional<std::vector<std::int32_t>>& ids) {
+  if (ids) model().gotCards.insert(ids->begin(), ids->end());
+}
+}  // namespace
+
+bool PassportModel::hasRole() { return engine::PlayerPrefs::HasKey(topinfo::TopInfoModule::kStoreKey); }
+
+PassportLogic::~PassportLogic() {
+  dispatcher->RemoveEventListener(levels::LevelsEvent::FinishLevelNode,
+                                  Listener::of(this, &PassportLogic::onFinishLevelNode));
+}
+
+void PassportLogic::init() {
+  dispatcher->AddEventListener(levels::LevelsEvent::FinishLevelNode,
+                               Listener::of(this, &PassportLogic::onFinishLevelNode));
+}
+
+bool PassportLogic::isLockedJob(std::int32_t jobID) const {
+  const auto found = BaseData::RoleBaseMap.find(jobID);
+  if (found == BaseData::RoleBaseMap.end()) return true;
+  const RoleBaseVo& role = found->second;
+  const std::vector<std::int32_t> values = role.unlockValue.value_or(std::vector<std::int32_t>{});
+  const std::set<std::int32_t>& cleared = model().stageClearedRoles;
+  switch (role.unlockType) {
+    case 0:
+      return false;
+    case 1:
+      return !std::all_of(values.begin(), values.end(), [&](std::int32_t id) { return cleared.contains(id); });
+    case 2:
+      // A role without a count to reach stays locked rather than opening by accident.
+      return values.empty() || static_cast<std::int64_t>(cleared.size()) < values.front();
+    default:
+      return true;
+  }
+}
+
+void PassportLogic::createRole(std::int32_t selRoleID, const std::array<std::int32_t, 3>& personality) {
+  const auto found = BaseData::RoleBaseMap.find(selRoleID);
+  if (found == BaseData::RoleBaseMap.end())
+    throw std::runtime_error("createRole: role " + std::to_string(selRoleID) + " is not in the role table");
+  const RoleBaseVo& role = found->second;
+  topinfo::TopInfoModel& run = *r3::shared::ModulesExtension::getUserData();
+  topinfo::TopInfoLogic& runLogic = *r3::shared::ModulesExtension::getUserLogic();
+
+  run.myCards = role.card.value_or(std::vector<std::int32_t>{});
+  joinGotCards(role.card);
+  run.roleJobID = role.ID;
+  run.magicWeapons = role.magicWeapon.value_or(std::vector<std::int32_t>{});
+  joinGotCards(role.magicWeapon);
+  run.cardGetCountDic.clear();  // the starting cards are not counted as obtained
+  runLogic.updatePersonality(personality);
+  runLogic.updateMoney(role.InitialCoin);
+  runLogic.updateHP(role.propSn, role.propSn);
+  ModulesManager::saveModel();
+  dispatcher->DispatchEvent(PassportEvent::EVENT_ROLE_UPDATE, kestrel::basic::Args{});
+}
+
+void PassportLogic::loginRole() {
+  kestrel::ui::ShowViewCmd(ModuleEnum::Levels).execute();
+  kestrel::ui::ShowViewCmd(ModuleEnum::TopInfo).execute();
+  kestrel::ui::ShowViewCmd(ModuleEnum::MagicWeapon).execute();
+  dispatcher->DispatchEvent(PassportEvent::EVENT_LOGIN, kestrel::basic::Args{});
+}
+
+void PassportLogic::onFinishLevelNode(kestrel::basic::EventData&) {
+  if (BaseData::LevelsBaseMap.contains(ModulesManager::levels->model->currentChapter)) return;
+  model().stageClearedRoles.insert(r3::shared::ModulesExtension::getUserData()->roleJobID);
+  ModulesManager::passport->saveModel();
+  engine::PlayerPrefs::Save();
+}
 
 void PassportModule::init() {
   createModelAndService();
   RegPanel<PassportPanel>(ModuleEnum::PASSPORT, "startMenuView", "uires.abd");
+}
+
+void PassportModule::saveModel() {
+  storeSet(kGotCardsKey, model->gotCards);
+  storeSet(kClearedRolesKey, model->stageClearedRoles);
+}
+
+void PassportModule::loadModel() {
+  model->gotCards.clear();
+  model->stageClearedRoles.clear();
+  loadSet(kGotCardsKey, model->gotCards);
+  loadSet(kClearedRolesKey, model->stageClearedRoles);
 }
 
 }  // namespace modules::passport

@@ -1,6 +1,32 @@
 #include "run/start_menu_module.h"
 
+#include "frame/commands.h"
+#include "frame/modules_manager.h"
+#include "run/passport/start_menu_view.h"
+#include "run/passport_module.h"
+
 namespace modules::startmenu {
+
+void StartMenuPanel::Init() {
+  BasePanel::Init();
+  StartMenuView* view = createView<StartMenuView>(gameObject());
+  view->bindButtons();
+  view_ = view;
+}
+
+void StartMenuPanel::Show(const kestrel::basic::Args& args) {
+  BasePanel::Show(args);
+  if (view_) view_->Show(args);
+}
+
+void StartMenuLogic::StartGame() {
+  ModulesManager::loadModel();
+  kestrel::ui::HideViewCmd(ModuleEnum::START_MENU).execute();
+  if (passport::PassportModel::hasRole())
+    ModulesManager::passport->logic->loginRole();
+  else
+    kestrel::ui::ShowViewCmd(ModuleEnum::Createrole).execute();
+}
 
 void StartMenuModule::init() {
   logic = RegService<StartMenuLogic>();

@@ -1,4 +1,5 @@
 #pragma once
+// The start menu: starting a new run or continuing the stored one.
 #include <memory>
 
 #include "frame/base_module.h"
@@ -8,10 +9,24 @@
 namespace modules::startmenu {
 
 class StartMenuModule;
-// The module's screen root; its views come with the screen.
-class StartMenuPanel : public kestrel::ui::basic::BasePanel<StartMenuModule> {};
+class StartMenuView;
 
-class StartMenuLogic : public kestrel::ui::basic::BaseService {};
+// The module's screen root; it carries the menu's view, refreshed every time it is shown.
+class StartMenuPanel : public kestrel::ui::basic::BasePanel<StartMenuModule> {
+ public:
+  void Init() override;
+  void Show(const kestrel::basic::Args& args) override;
+
+ private:
+  engine::Ref<StartMenuView> view_;
+};
+
+class StartMenuLogic : public kestrel::ui::basic::BaseService {
+ public:
+  // Reloads every module from the store (a module that fails is logged and skipped), hides the
+  // start menu, then enters the stored run or, without one, opens role creation.
+  void StartGame();
+};
 
 class StartMenuModule : public kestrel::ui::basic::BaseModule {
  public:

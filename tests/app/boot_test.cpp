@@ -1,10 +1,10 @@
 // The boot from launch to the start menu, with the real packs and tables of the build.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <vector>
 
 #include "app/boot/boot_main.h"
@@ -171,7 +171,7 @@ TEST(Boot, DamagedStartFilesStopTheBootWithOneErrorOnTheLoadingScreen) {
     // An unopened pack is also reported by the pack cache itself.
     std::erase_if(errors, [](const std::string& e) { return e.starts_with("cannot load pack"); });
     ASSERT_EQ(errors.size(), 1u) << errors.front();
-    EXPECT_TRUE(std::regex_match(errors.front(), std::regex(c.error))) << errors.front();
+    EXPECT_THAT(errors.front(), testing::MatchesRegex(c.error));
     ASSERT_NE(loadingLine(), nullptr);
     EXPECT_EQ(loadingLine()->text, errors.front());
     EXPECT_TRUE(ModulesManager::allModules.empty());

@@ -1,0 +1,70 @@
+#include "run/passport/start_menu_view.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "frame/commands.h"
+#include "frame/event_dispatcher.h"
+#include "frame/modules_manager.h"
+#include "platform/app.h"
+#include "platform/log.h"
+#include "run/passport/alert_tip.h"
+#include "run/passport_module.h"
+
+namespace modules::startmenu {
+
+namespace {
+void clearAnswered(engine::Ref<StartMenuView> view, bool yes) {
+  if (!yes) return;
+  ModulesManager::cleaModel();
+  if (view) view->refreshButtons();
+}
+}  // namespace
+
+void StartMenuView::openInBrowser(const char* address) {
+  if (SDL_OpenURL(address) != 0)
+    engine::Log::error(std::string("could not open ") + address + " in the browser: " + SDL_GetError());
+}
+
+engine::Button& StartMenuView::button(std::string_view path) const {
+  engine::Button* found = getUIButton(path);
+  if (!found)
+    throw std::runtime_error("start menu '" + gameObject().name + "' has no button '" + std::string(path) + "'");
+  return *found;
+}
+
+void StartMenuView::bindButtons() {
+  button("buttons/btnStart").onClick.AddListener([this] { onStartOrContinue(); });
+  button("buttons/btnContinue").onClick.AddListener([this] { onStartOrContinue(); });
+  button("buttons/btnClear").onClick.AddListener([this] { onClear(); });
+  button("buttons/btnSet").onClick.AddListener([] { kestrel::ui::ShowViewCmd(ModuleEnum::Setting).execute(); });
+  button("buttons/btnInfo").onClick.AddListener([] { kestrel::ui::ShowViewCmd(ModuleEnum::Baolu).execute(); });
+  button("buttons/btnExit").onClick.AddListener([] { engine::App::current().quit(); });
+  button("btnGroup").onClick.AddListener([this] { openWebPage(kPlayersPage); });
+}
+
+void StartMenuView::Show(const kestrel::basic::Args& args) {
+  BaseView::Show(args);
+  refreshButtons();
+}
+
+void StartMenuView::refreshButtons() {
+  const bool runExists = passport::PassportModel::hasRole();
+  button("buttons/btnStart").gameObject().SetActive(!runExists);
+  button("buttons/btnContinue").gameObject().SetActive(runExists);
+  button("buttons/btnClear").gameObject().SetActive(runExists);
+}
+
+void StartMenuView::onStartOrContinue() { module()->logic->StartGame(); }
+
+void StartMenuView::onClear() {
+  const engine::Text* label = getUIText("buttons/btnClear", true);
+  passport::AlertTip alert{label ? label->text : std::string(), std::string(),
+                           [view = engine::Ref<StartMenuView>(this)](bool yes) { clearAnswered(view, yes); }};
+  kestrel::basic::EventData e(passport::AlertTip::ShowAlertTip, std::move(alert));
+  kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(e);
+}
+
+}  // namespace modules::startmenu

@@ -1,0 +1,145 @@
+// The start menu in the booted game: which buttons it offers with and without a run, and what
+// each button does.
+#include "run/passport/start_menu_view.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/boot/launch.h"
+#include "boot_fixture.h"
+#include "frame/commands.h"
+#include "platform/player_prefs.h"
+#include "platform/ui/text.h"
+#include "run/passport/alert_tip.h"
+#include "run/start_menu_module.h"
+
+namespace {
+
+using modules::passport::AlertTip;
+using modules::startmenu::StartMenuView;
+
+constexpr const char* kRun = R"({"hp": 20, "hpMax": 40, "money": 7, "roleJobID": 1})";
+
+class StartMenuViewTest : public ::testing::Test {
+ protected:
+  StartMenuViewTest() {
+    app::launchGame();
+    EXPECT_TRUE(reshow());
+    for (const char* name : {kestrel::ui::ModuleEvent::SHOW_MAIN_VIEW, AlertTip::ShowAlertTip})
+      game.dispatchers.global.AddEventListener(name, kestrel::basic::Listener::of(this, &StartMenuViewTest::record));
+  }
+
+  static engine::GameObject* menu() {
+    auto* panel = ModulesManager::startMenu ? ModulesManager::startMenu->getPanel() : nullptr;
+    return panel && panel->gameObject().activeInHierarchy() ? &panel->gameObject() : nullptr;
+  }
+  // Hides the start menu and shows it again, as going back from role creation does.
+  bool reshow() {
+    kestrel::ui::HideViewCmd(ModuleEnum::START_MENU).execute();
+    kestrel::ui::ShowViewCmd(ModuleEnum::START_MENU).execute();
+    return game.runUntil([] { return menu() != nullptr; });
+  }
+  static bool visible(const char* path) { return menu()->Find(path)->activeSelf(); }
+  static void click(const char* path) { menu()->Find(path)->GetComponent<engine::Button>()->onClick.Invoke(); }
+  static StartMenuView& view() { return *menu()->GetComponent<StartMenuView>(); }
+
+  void record(kestrel::basic::EventData& e) {
+    if (e.eventType == AlertTip::ShowAlertTip)
+      alerts.push_back(e.dataAs<AlertTip>());
+    else
+      shownModules.push_back(e.intVal);
+  }
+
+  boottest::BootedGame game;
+  std::vector<int> shownModules;
+  std::vector<AlertTip> alerts;
+};
+
+TEST_F(StartMenuViewTest, OffersStartWithoutARunAndContinueAndClearWithOne) {
+  struct Case {
+    bool runStored;
+    bool start, continueAndClear;
+  };
+  for (const Case& c : {Case{false, true, false}, Case{true, false, true}, Case{false, true, false}}) {
+    if (c.runStored)
+      engine::PlayerPrefs::SetString("TopInfo", kRun);
+    else
+      engine::PlayerPrefs::DeleteKey("TopInfo");
+    ASSERT_TRUE(reshow());
+    EXPECT_EQ(visible("buttons/btnStart"), c.start) << "run stored: " << c.runStored;
+    EXPECT_EQ(visible("buttons/btnContinue"), c.continueAndClear) << "run stored: " << c.runStored;
+    EXPECT_EQ(visible("buttons/btnClear"), c.continueAndClear) << "run stored: " << c.runStored;
+    for (const char* always : {"buttons/btnSet", "buttons/btnInfo", "buttons/btnExit", "btnGroup"})
+      EXPECT_TRUE(visible(always)) << always;
+  }
+}
+
+TEST_F(StartMenuViewTest, ClearAsksUnderTheButtonsTextAndOnYesKeepsOnlyTheProgress) {
+  engine::PlayerPrefs::SetString("TopInfo", kRun);
+  engine::PlayerPrefs::SetString("PP_GotCards", "[1001]");
+  engine::PlayerPrefs::SetString("PP_StageClearedRoles", "[2]");
+  ASSERT_TRUE(reshow());
+
+  click("buttons/btnClear");
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_EQ(alerts[0].title, menu()->Find("buttons/btnClear/txt")->GetComponent<engine::Text>()->text);
+  EXPECT_FALSE(alerts[0].title.empty());
+  EXPECT_EQ(alerts[0].info, "");
+
+  alerts[0].callback(false);
+  EXPECT_TRUE(engine::PlayerPrefs::HasKey("TopInfo"));
+  EXPECT_TRUE(visible("buttons/btnContinue"));
+
+  alerts[0].callback(true);
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("TopInfo"));
+  EXPECT_EQ(engine::PlayerPrefs::GetString("PP_GotCards"), "[1001]");
+  EXPECT_EQ(engine::PlayerPrefs::GetString("PP_StageClearedRoles"), "[2]");
+  EXPECT_TRUE(visible("buttons/btnStart"));
+  EXPECT_FALSE(visible("buttons/btnContinue"));
+  EXPECT_FALSE(visible("buttons/btnClear"));
+}
+
+TEST_F(StartMenuViewTest, AnAnswerAfterTheMenuIsGoneStillClears) {
+  engine::PlayerPrefs::SetString("TopInfo", kRun);
+  ASSERT_TRUE(reshow());
+  click("buttons/btnClear");
+  ASSERT_EQ(alerts.size(), 1u);
+  kestrel::ui::HideViewCmd(ModuleEnum::START_MENU).execute();
+  game.app.runFrames(2);
+
+  alerts[0].callback(true);
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("TopInfo"));
+}
+
+TEST_F(StartMenuViewTest, StartHidesTheMenuAndOpensRoleCreation) {
+  click("buttons/btnStart");
+  game.app.runFrames(2);
+  EXPECT_EQ(menu(), nullptr);
+  EXPECT_EQ(shownModules, std::vector<int>{ModuleEnum::Createrole});
+}
+
+TEST_F(StartMenuViewTest, ContinueEntersTheStoredRun) {
+  engine::PlayerPrefs::SetString("TopInfo", kRun);
+  ASSERT_TRUE(reshow());
+  shownModules.clear();
+  click("buttons/btnContinue");
+  EXPECT_EQ(shownModules, (std::vector<int>{ModuleEnum::Levels, ModuleEnum::TopInfo, ModuleEnum::MagicWeapon}));
+}
+
+TEST_F(StartMenuViewTest, SettingsCollectionExitAndThePlayersPage) {
+  std::vector<std::string> opened;
+  view().openWebPage = [&](const char* address) { opened.emplace_back(address); };
+
+  click("buttons/btnSet");
+  click("buttons/btnInfo");
+  EXPECT_EQ(shownModules, (std::vector<int>{ModuleEnum::Setting, ModuleEnum::Baolu}));
+  click("btnGroup");
+  EXPECT_EQ(opened, std::vector<std::string>{StartMenuView::kPlayersPage});
+  EXPECT_FALSE(game.app.quitRequested());
+  click("buttons/btnExit");
+  EXPECT_TRUE(game.app.quitRequested());
+}
+
+}  // namespace
