@@ -80,22 +80,26 @@ void listItem(cairo_t* cr, int w, int h) {
   cairo_stroke(cr);
 }
 
+// One ridge line across the picture, filled down to the bottom edge: base - ridge(t) × height at
+// each x, t running from 0 to 1 across.
+template <class Ridge>
+void fillRidge(cairo_t* cr, int w, int h, double base, double height, Ridge ridge) {
+  cairo_move_to(cr, 0, h);
+  for (int x = 0; x <= w; x += 4) cairo_line_to(cr, x, base - ridge(static_cast<double>(x) / w) * height);
+  cairo_line_to(cr, w, h);
+  cairo_close_path(cr);
+}
+
 // Layered ridges fading into mist, darker towards the front.
 void mistyPeaks(cairo_t* cr, int w, int h) {
   verticalGradient(cr, h, 0.86, 0.90, 0.90, 0.97, 0.95, 0.89);
   cairo_paint(cr);
   const double shades[] = {0.78, 0.62, 0.45, 0.28};
   for (int layer = 0; layer < 4; ++layer) {
-    const double base = h * (0.55 + 0.12 * layer);
-    cairo_move_to(cr, 0, h);
-    for (int x = 0; x <= w; x += 4) {
-      const double t = static_cast<double>(x) / w;
-      const double ridge = std::sin(t * (5 + layer * 2) + layer * 1.7) * 0.5 + std::sin(t * (13 + layer * 3)) * 0.18 +
-                           std::pow(std::max(0.0, 1 - std::abs(t - (0.3 + 0.15 * layer)) * 4), 2) * 1.1;
-      cairo_line_to(cr, x, base - ridge * h * (0.16 - 0.025 * layer));
-    }
-    cairo_line_to(cr, w, h);
-    cairo_close_path(cr);
+    fillRidge(cr, w, h, h * (0.55 + 0.12 * layer), h * (0.16 - 0.025 * layer), [layer](double t) {
+      return std::sin(t * (5 + layer * 2) + layer * 1.7) * 0.5 + std::sin(t * (13 + layer * 3)) * 0.18 +
+             std::pow(std::max(0.0, 1 - std::abs(t - (0.3 + 0.15 * layer)) * 4), 2) * 1.1;
+    });
     const double s = shades[layer];
     cairo_set_source_rgba(cr, s * 0.9, s, s * 0.95, 0.92);
     cairo_fill(cr);
@@ -152,15 +156,9 @@ void inkNight(cairo_t* cr, int w, int h) {
   cairo_set_source_rgba(cr, 0.93, 0.91, 0.82, 0.85);
   cairo_fill(cr);
   for (int layer = 0; layer < 3; ++layer) {
-    const double base = h * (0.62 + 0.13 * layer);
-    cairo_move_to(cr, 0, h);
-    for (int x = 0; x <= w; x += 4) {
-      const double t = static_cast<double>(x) / w;
-      const double ridge = std::sin(t * (4 + layer * 3) + layer * 2.3) * 0.5 + std::sin(t * (11 + layer * 5)) * 0.2;
-      cairo_line_to(cr, x, base - ridge * h * (0.12 - 0.02 * layer));
-    }
-    cairo_line_to(cr, w, h);
-    cairo_close_path(cr);
+    fillRidge(cr, w, h, h * (0.62 + 0.13 * layer), h * (0.12 - 0.02 * layer), [layer](double t) {
+      return std::sin(t * (4 + layer * 3) + layer * 2.3) * 0.5 + std::sin(t * (11 + layer * 5)) * 0.2;
+    });
     const double s = 0.16 - 0.05 * layer;
     cairo_set_source_rgba(cr, s, s * 1.2, s * 1.15, 1);
     cairo_fill(cr);
@@ -255,15 +253,9 @@ void battleValley(cairo_t* cr, int w, int h) {
   verticalGradient(cr, h * 0.7, 0.42, 0.52, 0.58, 0.86, 0.74, 0.58);
   cairo_paint(cr);
   for (int layer = 0; layer < 3; ++layer) {
-    const double base = h * (0.5 + 0.07 * layer);
-    cairo_move_to(cr, 0, h);
-    for (int x = 0; x <= w; x += 4) {
-      const double t = static_cast<double>(x) / w;
-      const double ridge = std::sin(t * (3 + layer * 2) + layer) * 0.6 + std::sin(t * (9 + layer * 4)) * 0.2;
-      cairo_line_to(cr, x, base - ridge * h * (0.1 - 0.02 * layer));
-    }
-    cairo_line_to(cr, w, h);
-    cairo_close_path(cr);
+    fillRidge(cr, w, h, h * (0.5 + 0.07 * layer), h * (0.1 - 0.02 * layer), [layer](double t) {
+      return std::sin(t * (3 + layer * 2) + layer) * 0.6 + std::sin(t * (9 + layer * 4)) * 0.2;
+    });
     const double s = 0.5 - 0.13 * layer;
     cairo_set_source_rgba(cr, s * 0.8, s, s * 0.9, 1);
     cairo_fill(cr);
