@@ -10,15 +10,16 @@
 #include "app/boot/launch.h"
 #include "boot_fixture.h"
 #include "frame/commands.h"
+#include "frame/tip_commands.h"
 #include "platform/player_prefs.h"
 #include "platform/ui/text.h"
-#include "run/passport/alert_tip.h"
 #include "run/start_menu_module.h"
 
 namespace {
 
-using modules::passport::AlertTip;
+using AlertTip = modules::tipmanager::TipManagerEvent::AlertTip;
 using modules::startmenu::StartMenuView;
+using modules::tipmanager::TipManagerEvent;
 
 constexpr const char* kRun = R"({"hp": 20, "hpMax": 40, "money": 7, "roleJobID": 1})";
 
@@ -27,7 +28,7 @@ class StartMenuViewTest : public ::testing::Test {
   StartMenuViewTest() {
     app::launchGame();
     EXPECT_TRUE(reshow());
-    for (const char* name : {kestrel::ui::ModuleEvent::SHOW_MAIN_VIEW, AlertTip::ShowAlertTip})
+    for (const char* name : {kestrel::ui::ModuleEvent::SHOW_MAIN_VIEW, TipManagerEvent::ShowAlertTip})
       game.dispatchers.global.AddEventListener(name, kestrel::basic::Listener::of(this, &StartMenuViewTest::record));
   }
 
@@ -46,7 +47,7 @@ class StartMenuViewTest : public ::testing::Test {
   static StartMenuView& view() { return *menu()->GetComponent<StartMenuView>(); }
 
   void record(kestrel::basic::EventData& e) {
-    if (e.eventType == AlertTip::ShowAlertTip)
+    if (e.eventType == TipManagerEvent::ShowAlertTip)
       alerts.push_back(e.dataAs<AlertTip>());
     else
       shownModules.push_back(e.intVal);

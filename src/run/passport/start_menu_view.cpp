@@ -8,9 +8,9 @@
 #include "frame/commands.h"
 #include "frame/event_dispatcher.h"
 #include "frame/modules_manager.h"
+#include "frame/tip_commands.h"
 #include "platform/app.h"
 #include "platform/log.h"
-#include "run/passport/alert_tip.h"
 #include "run/passport_module.h"
 
 namespace modules::startmenu {
@@ -61,10 +61,9 @@ void StartMenuView::onStartOrContinue() { module()->logic->StartGame(); }
 
 void StartMenuView::onClear() {
   const engine::Text* label = getUIText("buttons/btnClear", true);
-  passport::AlertTip alert{label ? label->text : std::string(), std::string(),
-                           [view = engine::Ref<StartMenuView>(this)](bool yes) { clearAnswered(view, yes); }};
-  kestrel::basic::EventData e(passport::AlertTip::ShowAlertTip, std::move(alert));
-  kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(e);
+  tipmanager::ShowAlertCmd(label ? label->text : std::string(), std::string(),
+                           [view = engine::Ref<StartMenuView>(this)](bool yes) { clearAnswered(view, yes); })
+      .execute();
 }
 
 }  // namespace modules::startmenu
