@@ -6,7 +6,6 @@
 #include <string>
 
 #include "frame/commands.h"
-#include "frame/event_dispatcher.h"
 #include "frame/modules_manager.h"
 #include "frame/tip_commands.h"
 #include "platform/app.h"
