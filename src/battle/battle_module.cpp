@@ -1,11 +1,11 @@
 #include "battle/battle_module.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
 #include "data/multi_language_extensions.h"
+#include "platform/json.h"
 #include "platform/player_prefs.h"
 #include "run/top_info_module.h"
 
@@ -29,14 +29,10 @@ std::map<std::int32_t, std::int32_t> readKillCounts(const std::string& text) {
   std::map<std::int32_t, std::int32_t> counts;
   const auto member = stored.find("cardKilledCountDic");
   if (member == stored.end() || member->is_null()) return counts;
-  if (!member->is_object()) damaged("member \"cardKilledCountDic\" is not an object of counts");
-  for (const auto& [name, count] : member->items()) {
-    std::int32_t id = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
-    if (name.empty() || error != std::errc() || end != name.data() + name.size())
-      damaged("member \"cardKilledCountDic\" names the card \"" + name + "\", not a decimal ID");
-    if (!count.is_number()) damaged("member \"cardKilledCountDic\" holds " + count.dump() + ", not a number");
-    counts[id] = count.get<std::int32_t>();
+  try {
+    counts = engine::json::idCountsFromJson(*member);
+  } catch (const std::runtime_error& e) {
+    damaged(std::string("member \"cardKilledCountDic\" ") + e.what());
   }
   return counts;
 }

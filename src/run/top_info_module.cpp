@@ -1,13 +1,13 @@
 #include "run/top_info_module.h"
 
 #include <algorithm>
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "data/base_data.h"
 #include "data/multi_language_extensions.h"
 #include "frame/modules_manager.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 #include "run/modules_extension.h"
@@ -76,13 +76,10 @@ class RunStateReader {
   void read(const char* member, std::map<std::int32_t, std::int32_t>& value) const {
     const Json* v = find(member);
     if (!v || v->is_null()) return;
-    if (!v->is_object()) fail(member, "is not an object of counts");
-    for (const auto& [name, count] : v->items()) {
-      std::int32_t id = 0;
-      const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
-      if (error != std::errc() || end != name.data() + name.size() || name.empty())
-        fail(member, "names the card \"" + name + "\", not a decimal ID");
-      value[id] = number(count, member);
+    try {
+      value = engine::json::idCountsFromJson(*v);
+    } catch (const std::runtime_error& e) {
+      fail(member, e.what());
     }
   }
 
