@@ -23,6 +23,8 @@ App::App(Options options)
 
 App::~App() { gCurrent = nullptr; }
 
+bool App::running() { return gCurrent != nullptr; }
+
 App& App::current() {
   if (!gCurrent) throw std::logic_error("no App is running");
   return *gCurrent;

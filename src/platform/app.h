@@ -39,6 +39,8 @@ class App {
 
   // The running app; throws std::logic_error when there is none.
   static App& current();
+  // Whether an app exists: false while the objects of a closed app are torn down.
+  static bool running();
 
   bool headless() const { return options_.headless; }
   Clock& clock() { return clock_; }

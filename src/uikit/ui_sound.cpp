@@ -1,27 +1,10 @@
 #include "uikit/ui_sound.h"
 
-#include <stdexcept>
-
 #include "platform/app.h"
 #include "platform/scene/game_object.h"
 #include "platform/time.h"
 #include "uikit/bg_sound_manager.h"
 #include "uikit/effect_sound.h"
-
-namespace {
-
-// When the app shuts down, the closing scene disables every object: that is no hiding by the player,
-// and the clock is gone. The app offers no other way to ask whether it still runs.
-bool appClosing() {
-  try {
-    engine::App::current();
-    return false;
-  } catch (const std::logic_error&) {
-    return true;
-  }
-}
-
-}  // namespace
 
 std::shared_ptr<const engine::AudioClip> UISound::clip() {
   return audio.get("UISound on '" + gameObject().pathFrom(nullptr) + "'");
@@ -54,7 +37,9 @@ void UISound::OnEnable() {
 }
 
 void UISound::OnDisable() {
-  if (appClosing()) return;
+  // When the app shuts down, the closing scene disables every object: that is no hiding by the
+  // player, and the clock is gone.
+  if (!engine::App::running()) return;
   if (static_cast<float>(engine::Time::time()) - lastEnabledTime <= kMinShownSeconds) return;
   if (eventType == EventType::ON_DISABLE)
     playEffect();
