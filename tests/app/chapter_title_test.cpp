@@ -77,3 +77,12 @@ TEST_F(ChapterTitleTest, AChapterBeyondTheTitlesShowsNoneAndStillGoes) {
   game.app.advanceSeconds(5.1);
   EXPECT_EQ(transition(), nullptr);
 }
+
+TEST_F(ChapterTitleTest, ATransitionThatCannotBeBuiltIsLoggedAndTheLoginGoesOn) {
+  kestrel::basic::AssetBundleManager::allitems.erase("uires.abd");  // no interface pack to build it from
+  dispatch(modules::passport::PassportEvent::EVENT_LOGIN);
+  EXPECT_EQ(transition(), nullptr);
+  ASSERT_EQ(game.log.errors().size(), 1u);
+  EXPECT_TRUE(game.log.errors().front().starts_with("chapter title: ")) << game.log.errors().front();
+  EXPECT_NE(game.log.errors().front().find("eff_guochang"), std::string::npos) << game.log.errors().front();
+}

@@ -1,8 +1,12 @@
 #include "app/boot/cg_movie.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "data/base_data.h"
 #include "frame/event_dispatcher.h"
 #include "frame/modules_manager.h"
+#include "platform/log.h"
 #include "platform/scene/template.h"
 #include "run/levels_module.h"
 #include "run/passport_module.h"
@@ -39,7 +43,15 @@ void CgMovie::onFinishLevelNode(kestrel::basic::EventData&) {
 
 void CgMovie::playChapterTitle() {
   engine::PackResolver assets = ModulesManager::uiResolver();
-  engine::GameObject* effect = engine::instantiateTemplate(kTemplate, assets);
+  engine::GameObject* effect = nullptr;
+  try {
+    effect = engine::instantiateTemplate(kTemplate, assets);
+  } catch (const std::exception& e) {
+    // The title is decoration: a run goes on without it, and whoever announced the login or the
+    // finished node must not fail for it.
+    engine::Log::error(std::string("chapter title: ") + e.what());
+    return;
+  }
   if (engine::GameObject* titles = effect->Find("txtGroup")) {
     const int chapter = levels().currentChapter;
     for (std::size_t i = 0; i < titles->children().size(); ++i)

@@ -9,7 +9,8 @@ class CgMovie : public engine::Cloneable<CgMovie> {
   static constexpr const char* kTemplate = "eff_guochang";
   static constexpr double kLifetime = 5;  // seconds the transition stays
 
-  // Builds the transition for the current chapter; it removes itself after kLifetime.
+  // Builds the transition for the current chapter; it removes itself after kLifetime. A template
+  // that cannot be built is logged and shows nothing.
   static void playChapterTitle();
 
  protected:
