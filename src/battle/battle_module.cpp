@@ -7,6 +7,7 @@
 #include "data/multi_language_extensions.h"
 #include "platform/json.h"
 #include "platform/player_prefs.h"
+#include "run/modules_extension.h"
 #include "run/top_info_module.h"
 
 namespace modules::battle {
@@ -48,6 +49,7 @@ BattleModule::~BattleModule() {
   sources.cardKilledCount = nullptr;
   sources.thisTurnUsedAttackCard = nullptr;
   topinfo::TopInfoLogic::heroHurtHooks() = {};
+  r3::shared::ModulesExtension::battleLoader() = nullptr;
 }
 
 void BattleModule::init() {
@@ -55,6 +57,10 @@ void BattleModule::init() {
   RegPanel<BattlePanel>(ModuleEnum::Battle, "battlePanel", "uires.abd");
 
   BattleModel* m = model.get();
+  BattleLogic* fights = logic.get();
+  r3::shared::ModulesExtension::battleLoader() = [fights](std::int32_t evnetType, std::int32_t evnetParam) {
+    fights->loadBattle(evnetType, evnetParam);
+  };
   LanguageSources& sources = MultiLanguageExtensions::sources();
   sources.thisTurnHeroHurtCount = [m] { return m->thisTurnHeroHurtCount; };
   sources.cardKilledCount = [m](std::int32_t cardID) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/battle_enums.h"
+#include "battle/battle_event.h"
 #include "battle/battle_logic.h"
 #include "battle_fixture.h"
 
@@ -12,8 +13,13 @@ namespace battletest {
 
 class RoleFixture : public BattleFixture {
  protected:
+  // The recorder hears the effects of firings and hits; the effect that announces an added buff is
+  // left out, as tests add buffs to set a fight up.
   RoleFixture() {
     battle.logic->playMagic = [this](const auto&, const auto&, std::int32_t magicID) { magics.push_back(magicID); };
+    game.dispatchers.global.RemoveEventListener(
+        modules::battle::BattleEvent::OnBuffAdded,
+        kestrel::basic::Listener::of(battle.logic.get(), &modules::battle::BattleLogic::onBuffAdded));
   }
 
   // A buff record of that kind, paramValue v, stored as a buff (superposition ADD_PARAMS) unless

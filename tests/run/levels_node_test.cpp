@@ -37,6 +37,7 @@ struct LevelsNodeTest : LevelsWorld {
 
 constexpr const char* kShow = "SHOW_MAIN_VIEW";
 constexpr const char* kHide = "HIDE_MAIN_VIEW";
+constexpr const char* kFight = "loadBattle";
 
 }  // namespace
 
@@ -117,8 +118,8 @@ TEST_F(LevelsNodeTest, EnteringANodeOpensWhatItHolds) {
   };
   const int map = ModuleEnum::Levels;
   const Case cases[] = {
-      {1, {{kHide, map, {}}, {kShow, ModuleEnum::Battle, {1, 33}}}},
-      {7, {{kHide, map, {}}, {kShow, ModuleEnum::Battle, {7, 33}}}},
+      {1, {{kHide, map, {}}, {kFight, 1, {33}}}},
+      {7, {{kHide, map, {}}, {kFight, 7, {33}}}},
       {3, {{kHide, map, {}}, {kShow, ModuleEnum::Rest, {}}}},
       {4, {{kShow, ModuleEnum::Adventure, {33}}, {kHide, map, {}}}},
       {5, {{kShow, ModuleEnum::Shop, {}}}},
@@ -128,6 +129,9 @@ TEST_F(LevelsNodeTest, EnteringANodeOpensWhatItHolds) {
       {10, {{kHide, map, {}}, {kShow, ModuleEnum::Adventure, {33}}}},
       {2, {}},
       {0, {}},
+  };
+  r3::shared::ModulesExtension::battleLoader() = [this](std::int32_t type, std::int32_t group) {
+    opened.push_back({kFight, type, {group}});
   };
   for (const Case& c : cases) {
     opened.clear();

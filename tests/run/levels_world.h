@@ -12,6 +12,7 @@
 #include "frame/modules_manager.h"
 #include "platform/log.h"
 #include "run/levels_module.h"
+#include "run/modules_extension.h"
 #include "support/test_game.h"
 
 namespace levels_test {
@@ -72,6 +73,7 @@ class LevelsWorld : public ::testing::Test {
   ~LevelsWorld() override {
     ModulesManager::allModules.clear();
     ModulesManager::levels = nullptr;
+    r3::shared::ModulesExtension::battleLoader() = nullptr;
     BaseData::LevelsBaseMap.clear();
   }
 

@@ -21,6 +21,12 @@
 namespace modules::battle {
 
 using CardList = std::vector<std::shared_ptr<CardInstVo>>;
+// Loot entries keep their identity while the loot screen holds them; a taken entry leaves an empty
+// (null) slot.
+using LootList = std::vector<std::shared_ptr<LootVo>>;
+// The answer to a card choice in the hand ("StartSelectDropCard"): the chosen cards, which the
+// callback may take; with returnCards those left in the list go back into the hand.
+using SelectCardsCallback = std::function<void(CardList&)>;
 
 class BattleModel {
  public:
@@ -40,7 +46,7 @@ class BattleModel {
   std::shared_ptr<CardInstVo> selectedCard;                // the card being played, or none
   std::shared_ptr<MonsterLogic> selectedTarget;            // its chosen or drawn target, or none
   bool attacking = false;                                  // a card's hits are running
-  std::vector<std::optional<LootVo>> boots;                // loot of the won fight; a taken entry is empty
+  LootList boots;                                          // loot of the won fight; a taken entry is null
   std::int32_t moreDrawCardCount = 0;                      // extra cards for the next start-of-turn draw
   bool forbiddenDrawInTurn = false;                        // no card joins the hand for the rest of the turn
   bool zeroCostMPInTurn = false;                           // every card costs 0 for the rest of the turn
@@ -48,7 +54,7 @@ class BattleModel {
   bool thisTurnDropedCard = false;                         // an effect discarded a card of the hero this turn
   CardList thisTurnUsedCards;                              // cards played from the hand this turn, in order
   std::int32_t thisAttackHurt = 0;                         // damage dealt to monsters by the current hit
-  CardList waitingSelectCards;                             // cards chosen in the card play's last choice
+  std::optional<CardList> waitingSelectCards;              // the card play's last choice; none while it is open
   bool suspending = false;                                 // the end of the turn waits for an open choice
   std::function<void()> suspendAction;                     // that waiting end-of-turn continuation
   bool allEnmDead = false;                                 // no attackable monster is left
@@ -73,6 +79,24 @@ class BattleModel {
   std::int32_t getDynamicParams(const BuffBaseVo& buff) const;
   // The same, and `lastTime` its duration: the record's own, or the fight's for a dynamic duration.
   std::int32_t getDynamicParams(const BuffBaseVo& buff, std::int32_t& lastTime) const;
+
+  // ---- Drops
+  // Rolls each drop table's rows in order into new loot entries. The money that monsters stole and
+  // did not escape with comes first, the later monster's first; it is taken back from them.
+  LootList getLootsFromDropIDs(const std::vector<std::int32_t>& dropIDs);
+  LootList getLootsFromDropIDs(const std::optional<std::vector<std::int32_t>>& dropIDs);
+  // At most count distinct card IDs drawn from the card pool's cards for any role or the run's
+  // role; none, with an error, for a pool that does not exist.
+  std::vector<std::int32_t> getLootsFromCardDropGroup(std::int32_t poolFormation, std::int32_t count) const;
+  // The same from the pool of groups picked by weights; none when no pool is picked.
+  std::vector<std::int32_t> getLootsFromCardDropGroup(const std::vector<std::int32_t>& groups,
+                                                      const std::vector<std::int32_t>& weights,
+                                                      std::int32_t count) const;
+  // Card IDs drawn without repetition, in pick order, weighted by the run's personality and cut by
+  // each copy already obtained in the run; the plain initial weights when too few cards keep a
+  // weight. A single card is given for every pick.
+  std::vector<std::int32_t> getCardFromRandomCards(const std::vector<const CardBaseVo*>& cards,
+                                                   std::int32_t count) const;
 };
 
 }  // namespace modules::battle

@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "run/levels_module.h"
+#include "run/modules_extension.h"
 
 namespace modules::levels {
 
@@ -173,7 +174,7 @@ void LevelsLogic::enterNode(const NodeVo& node) {
     case LevelEventType::MONSTER:
     case LevelEventType::BOSS:
       hideMap();
-      show(ModuleEnum::Battle, {node.evnetType, node.evnetParam});
+      r3::shared::ModulesExtension::loadBattle(node.evnetType, node.evnetParam);
       break;
     case LevelEventType::REST:
       hideMap();

@@ -1,0 +1,89 @@
+#include "battle/view/battle.h"
+
+#include <exception>
+#include <string>
+
+#include "battle/battle_event.h"
+#include "battle/view/monster.h"
+#include "data/base_data.h"
+#include "frame/asset_bundle_manager.h"
+#include "frame/event_dispatcher.h"
+#include "frame/modules_manager.h"
+#include "platform/log.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/template.h"
+#include "run/levels_module.h"
+#include "uikit/bg_sound_manager.h"
+
+namespace modules::battle {
+
+namespace {
+constexpr const char* kPack = "battle.abd";
+constexpr const char* kBackground = "bg";
+
+kestrel::basic::EventDispatcher& events() { return kestrel::basic::EventDispatcher::globalDispatcher(); }
+}  // namespace
+
+void Battle::Start() {
+  if (!model || !model->currentMapVo) {
+    engine::Log::error("the battle scene started without a fight to show");
+    return;
+  }
+  model->enemyStates.clear();
+  showBackground();
+  BgSoundManager::playSound(model->currentMapVo->soundBgm);
+  events().AddEventListener(BattleEvent::ExitBattle, kestrel::basic::Listener::of(this, &Battle::onExitBattle));
+  listening_ = true;
+  createMonsters();
+}
+
+void Battle::OnDestroy() {
+  if (listening_)
+    events().RemoveEventListener(BattleEvent::ExitBattle, kestrel::basic::Listener::of(this, &Battle::onExitBattle));
+  listening_ = false;
+  if (bgEffect) engine::Destroy(bgEffect.get());
+}
+
+void Battle::showBackground() {
+  const BattleMapBaseVo& map = *model->currentMapVo;
+  if (engine::GameObject* bg = gameObject().Find(kBackground)) {
+    if (auto* renderer = bg->GetComponent<engine::SpriteRenderer>()) {
+      if (auto sprite = kestrel::basic::AssetBundleManager::getSprite(kPack, map.sceneBg)) renderer->sprite = sprite;
+    }
+  } else {
+    engine::Log::error(std::string("the battle scene has no child \"") + kBackground + "\" to show " + map.sceneBg);
+  }
+  if (bgEffect) engine::Destroy(bgEffect.get());
+  bgEffect = {};
+  if (map.sceneEffect.empty()) return;
+  try {
+    engine::PackResolver assets = ModulesManager::uiResolver(kestrel::basic::AssetBundleManager::getOne(kPack));
+    bgEffect = engine::instantiateTemplate(map.sceneEffect, assets, &gameObject());
+  } catch (const std::exception& e) {
+    engine::Log::error("battle map " + std::to_string(map.ID) + ": scene effect \"" + map.sceneEffect +
+                       "\" could not be made: " + e.what());
+  }
+}
+
+void Battle::createMonsters() {
+  const std::int32_t layoutGroup = model->currentMapVo->fbID;
+  const auto layout = BaseData::NpcLayoutBaseMap.find(layoutGroup);
+  if (layout == BaseData::NpcLayoutBaseMap.end()) {
+    engine::Log::error("battle map " + std::to_string(model->currentMapVo->ID) + " names monster layout " +
+                       std::to_string(layoutGroup) + ", which is not in the layout table");
+    return;
+  }
+  for (const NpcLayoutBaseVo& row : layout->second) {
+    auto monster = std::make_shared<MonsterLogic>(row);
+    model->enemyStates.push_back(monster);
+    Monster::create(monster);
+  }
+}
+
+void Battle::onExitBattle(kestrel::basic::EventData&) {
+  if (model->currentMapVo && model->currentMapVo->RandomEventBase == 0 && ModulesManager::levels)
+    ModulesManager::levels->logic->NodeFinish();
+  engine::Destroy(&gameObject());
+}
+
+}  // namespace modules::battle
