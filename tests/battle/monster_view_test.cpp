@@ -8,17 +8,14 @@
 
 #include "battle/battle_event.h"
 #include "battle/view/monster.h"
+#include "battle_scene_fixture.h"
 #include "frame/asset_bundle_manager.h"
-#include "frame/path_manager.h"
 #include "pack/pack_fixture.h"
 #include "platform/input/event_system.h"
 #include "platform/log.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/camera.h"
-#include "platform/render/render_components.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/ui/widgets/register_ui_components.h"
-#include "role_fixture.h"
 
 namespace battletest {
 namespace {
@@ -27,7 +24,6 @@ using engine::BoxCollider2D;
 using engine::GameObject;
 using engine::Vector2;
 using kestrel::basic::AssetBundleManager;
-using kestrel::basic::PathManager;
 using modules::battle::BaseRoleLogic;
 using modules::battle::BattleEvent;
 using modules::battle::Monster;
@@ -35,36 +31,10 @@ using modules::battle::MonsterLogic;
 using ::testing::AllOf;
 using ::testing::HasSubstr;
 
-const packtest::fs::path kViews =
-    packtest::fs::path(__FILE__).parent_path().parent_path() / "fixtures" / "battle_views";
-
-// The battle scene's world: a main camera, the view pack "battle.abd" (templates "npc", "wolfView"
-// with its collider, "bareView" without one, and the pictures "ghostArt" and "heroArt") loaded
-// from a scratch streaming folder, and pointer input whose screen points are world points.
-class MonsterViewTest : public RoleFixture {
+// The battle scene's world, and pointer input whose screen points are world points.
+class MonsterViewTest : public BattleSceneFixture {
  protected:
-  MonsterViewTest() {
-    engine::registerRenderComponents();
-    engine::registerUiComponents();
-    GameObject::create("camera")->AddComponent<engine::Camera>();
-    const packtest::fs::path src = dir / "src";
-    packtest::fs::copy(kViews, src, packtest::fs::copy_options::recursive);
-    packtest::writePng(src / "art/ghostArt.png", 4, 4, packtest::kGreen);
-    packtest::writePng(src / "art/heroArt.png", 4, 4, packtest::kBlue);
-    engine::buildPack(src, streaming / "battle.abd");
-    PathManager::setStreamingAssetsPath(streaming.string());
-    std::vector<std::string> packs;
-    const engine::Routine load = game.app.scheduler().start(AssetBundleManager::load("battle.abd", &packs));
-    while (!load.finished()) game.app.runFrame();
-    hero(50);
-  }
-  ~MonsterViewTest() override {
-    std::vector<std::string> all;
-    for (const auto& [name, cache] : AssetBundleManager::allitems) all.push_back(name);
-    AssetBundleManager::unload(&all, true);
-    PathManager::setStreamingAssetsPath(std::nullopt);
-    BaseData::RoleBaseMap.clear();
-  }
+  MonsterViewTest() { hero(50); }
 
   // A monster of record `id` showing `resource`, laid out at the canvas point (x, y), with its body.
   std::shared_ptr<MonsterLogic> placed(std::int32_t id, const std::string& resource, std::int32_t x = 960,
@@ -106,8 +76,6 @@ class MonsterViewTest : public RoleFixture {
     return out;
   }
 
-  packtest::ScratchDir dir;
-  packtest::fs::path streaming = dir / "StreamingAssets";
   std::deque<NpcLayoutBaseVo> layouts;
   std::string nameKey;  // language key of the name of the monsters placed from now on
 };

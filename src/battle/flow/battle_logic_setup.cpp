@@ -95,10 +95,11 @@ void BattleLogic::init() {
 
 void BattleLogic::loadBattle(std::int32_t /*evnetType*/, std::int32_t evnetParam) {
   refreshDrawcard();
+  // Heard before the panel is asked for: a panel whose packs are loaded announces itself at once.
+  events().AddEventListener(panelInitEvent(), Listener::of(this, &BattleLogic::onPanelInit));
   kestrel::ui::ShowViewCmd(ModuleEnum::Battle).execute();
   chooseBattleMap(evnetParam);
   InitBattle();
-  events().AddEventListener(panelInitEvent(), Listener::of(this, &BattleLogic::onPanelInit));
 }
 
 void BattleLogic::onPanelInit(EventData&) {
