@@ -1,6 +1,7 @@
 #include "platform/app.h"
 
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -55,6 +56,14 @@ void App::runFrames(int count) {
 void App::advanceSeconds(double seconds) {
   const double end = clock_.time() + seconds;
   while (clock_.time() + kTimeEpsilon < end) runFrame();
+}
+
+void App::skipIdleFrames() {
+  if (!options_.headless) return;
+  const std::optional<double> due = scheduler_.nextDeadlineWhenIdle();
+  if (!due) return;
+  const double frames = std::ceil((*due - clock_.time() - kTimeEpsilon) / options_.fixedStep) - 1;
+  if (frames >= 1) clock_.skipFrames(static_cast<std::int64_t>(frames));
 }
 
 void App::run() {

@@ -51,6 +51,10 @@ class App {
   void runFrames(int count);
   // Runs frames until `seconds` of game time have passed.
   void advanceSeconds(double seconds);
+  // Headless only: when every routine waits for time, skips the frames before the first of them
+  // is due, so that the next frame runs it. For runs in which nothing changes between frames but
+  // through routines (the fight benchmark, the bot); objects' own per-frame work is skipped too.
+  void skipIdleFrames();
   // Runs frames until quit() is called.
   void run();
   // Ends run() after this frame; `status` is what the program should exit with.

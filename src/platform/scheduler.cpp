@@ -152,6 +152,17 @@ void Scheduler::stopAll(OwnerId owner) {
     if (auto s = w.lock()) stop(Routine(s));
 }
 
+std::optional<double> Scheduler::nextDeadlineWhenIdle() const {
+  if (!nextFrame_.empty() || !conditions_.empty() || !endOfFrame_.empty() || !due_.empty()) return std::nullopt;
+  std::optional<double> earliest;
+  if (!timed_.empty()) earliest = timed_.top().deadline;
+  for (const Pending& p : pending_) {
+    if (p.kind != WaitKind::Seconds) return std::nullopt;
+    if (!earliest || p.deadline < *earliest) earliest = p.deadline;
+  }
+  return earliest;
+}
+
 void Scheduler::enqueue(RoutineState& r, WaitKind kind, double deadline, std::function<bool()> condition) {
   pending_.push_back(
       Pending{clock_.frameCount(), kind, deadline, std::move(condition), {r.shared_from_this(), r.waitToken}, ++seq_});

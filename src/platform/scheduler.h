@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <queue>
 #include <unordered_map>
 #include <vector>
@@ -39,6 +40,9 @@ class Scheduler {
   void resumeEndOfFrame();
 
   std::size_t liveCount() const { return live_.size(); }
+  // When every waiting routine waits for time: the earliest of their deadlines. None while one
+  // waits for the next frame, a condition or the end of the frame, or when nothing waits.
+  std::optional<double> nextDeadlineWhenIdle() const;
 
   // Used by the awaitables.
   void waitNextFrame(detail::RoutineState& r);

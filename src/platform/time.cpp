@@ -23,6 +23,12 @@ void Clock::advance(double measuredDelta) {
   }
 }
 
+void Clock::skipFrames(std::int64_t frames) {
+  if (fixedStep_ <= 0 || frames <= 0) return;
+  frameCount_ += frames;
+  time_ = static_cast<double>(frameCount_) * fixedStep_;
+}
+
 double Time::time() { return App::current().clock().time(); }
 double Time::deltaTime() { return App::current().clock().deltaTime(); }
 std::int64_t Time::frameCount() { return App::current().clock().frameCount(); }

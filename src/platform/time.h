@@ -11,6 +11,8 @@ class Clock {
   explicit Clock(double fixedStep) : fixedStep_(fixedStep) {}
 
   void advance(double measuredDelta);
+  // Fixed step only: counts `frames` frames as passed without running them.
+  void skipFrames(std::int64_t frames);
   void resetLevelTime() { levelStart_ = time_; }
 
   double fixedStep() const { return fixedStep_; }

@@ -2,6 +2,8 @@
 // between the hand and the piles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/battle_event.h"
 #include "fight_stand.h"
 
@@ -97,6 +99,20 @@ TEST_F(CardPlayTest, ASingleTargetDyingLosesTheRemainingHitsButARandomOneGoesOn)
   play(0);
   EXPECT_TRUE(model.enemyStates[1]->isDead);     // the next random target: the only one alive
   EXPECT_EQ(hits(), (std::vector<int>{5, -2}));  // then no valid target is left
+}
+
+TEST_F(CardPlayTest, AnAfterAttackBuffOfTheSkillIsStoredByEachHitFiresAtItsEndAndGoes) {
+  BuffBaseVo& echo = buffRecord(70, BuffParamType::MUCUS, {1});
+  echo.trigger = BuffTriggerType::AFTER_ATTACK;
+  echo.magicID = 77;
+  SkillBaseVo& skill = fightWith(100, 2, SkillTargetEnum::ALL_ENEMIES);
+  skill.attackNum = 2;
+  skill.buff = std::vector<std::int32_t>{70};
+  skill.buffTarget = std::vector<std::int32_t>{0};
+  startFight();
+  play(0);
+  EXPECT_EQ(std::ranges::count(magics, 77), 2);  // once per hit
+  EXPECT_TRUE(model.myState->buffs.empty());
 }
 
 TEST_F(CardPlayTest, TooLittleEnergyOrAnEntangledKindRefusesThePlay) {

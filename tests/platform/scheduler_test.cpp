@@ -274,3 +274,22 @@ TEST(SchedulerTeardown, DestroysWaitingRoutinesWithoutResumingAnything) {
   EXPECT_EQ(destroyed, 1);
   EXPECT_FALSE(waiterRan);
 }
+
+TEST_F(SchedulerTest, IdleFramesAreSkippedOnlyWhileEveryRoutineWaitsForTime) {
+  scheduler.start(waitSecondsThenNote(this, "late", 2.0));
+  scheduler.start(waitSecondsThenNote(this, "later", 3.0));
+  app.runFrame();
+  app.skipIdleFrames();
+  app.runFrame();
+  EXPECT_EQ(trace, std::vector<std::string>{"late@120"});  // the first frame at or after 2 s
+  scheduler.start(nextFrameThenNote(this, "soon"));
+  app.skipIdleFrames();  // a routine waits for the next frame: nothing is skipped
+  app.runFrame();
+  EXPECT_EQ(trace.back(), "soon@121");
+  app.skipIdleFrames();
+  app.runFrame();
+  EXPECT_EQ(trace.back(), "later@180");
+  app.skipIdleFrames();  // nothing waits: nothing to skip to
+  app.runFrame();
+  EXPECT_EQ(engine::Time::frameCount(), 181);
+}

@@ -46,7 +46,9 @@ void Battle::OnDestroy() {
 
 void Battle::showBackground() {
   const BattleMapBaseVo& map = *model->currentMapVo;
-  if (engine::GameObject* bg = gameObject().Find(kBackground)) {
+  if (map.sceneBg.empty()) {
+    // The template's own background stays.
+  } else if (engine::GameObject* bg = gameObject().Find(kBackground)) {
     if (auto* renderer = bg->GetComponent<engine::SpriteRenderer>()) {
       if (auto sprite = kestrel::basic::AssetBundleManager::getSprite(kPack, map.sceneBg)) renderer->sprite = sprite;
     }

@@ -1,0 +1,228 @@
+// Whole fights played headless by a simple policy: play the first playable card (aimed at the
+// first living monster), end the turn when nothing is playable, until the fight is decided. The
+// fight runs through the real modules, scene and packs; the clock skips the frames in which only
+// routines wait for time. Reports fights per second and allocations per fight.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "battle/battle_event.h"
+#include "battle/battle_module.h"
+#include "data/base_data.h"
+#include "frame/asset_bundle_manager.h"
+#include "frame/commands.h"
+#include "frame/event_dispatcher.h"
+#include "frame/global_coroutine.h"
+#include "frame/modules_manager.h"
+#include "frame/path_manager.h"
+#include "frame/ui/uguiroot.h"
+#include "platform/app.h"
+#include "platform/log.h"
+#include "platform/pack/pack_builder.h"
+#include "platform/player_prefs.h"
+#include "platform/random.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_components.h"
+#include "platform/scene/stage.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/widgets/register_ui_components.h"
+#include "run/passport_module.h"
+#include "run/top_info_module.h"
+
+namespace {
+
+std::atomic<std::int64_t> allocations{0};
+
+}  // namespace
+
+// The replaced pair is malloc/free underneath; GCC cannot see that and warns on every inlined use.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+using namespace modules::battle;
+namespace fs = std::filesystem;
+
+// The fight's tables: a hero of 3 energy and 80 HP with a deck of strikes, sweeps and guards
+// against two monsters of 40 HP that hit for 6.
+void fillTables() {
+  RoleBaseVo role;
+  role.ID = 1;
+  role.power = 3;
+  BaseData::RoleBaseMap[1] = role;
+  const auto skill = [](std::int32_t id, std::vector<std::int32_t> attack, std::int16_t target) -> SkillBaseVo& {
+    SkillBaseVo& vo = BaseData::SkillBaseMap[id];
+    vo.ID = id;
+    vo.attackValue = std::move(attack);
+    vo.target = target;
+    return vo;
+  };
+  skill(1, {6}, SkillTargetEnum::SINGLE_ENEMY);
+  skill(2, {3}, SkillTargetEnum::ALL_ENEMIES);
+  skill(3, {}, SkillTargetEnum::SELF).buff = std::vector<std::int32_t>{1};
+  skill(4, {6}, SkillTargetEnum::SELF);
+  BuffBaseVo& guard = BaseData::BuffBaseMap[1];
+  guard.ID = 1;
+  guard.paramType = BuffParamType::DEFENCE;
+  guard.paramValue = std::vector<std::int32_t>{5};
+  guard.superposition = BuffAddType::ADD_PARAMS;
+  guard.lastTime = 1;
+  for (const auto& [id, skillID] : {std::pair{10, 1}, {11, 2}, {12, 3}}) {
+    CardBaseVo& card = BaseData::CardBaseMap[id];
+    card.ID = id;
+    card.kind = skillID == 3 ? CardKind::SKILL : CardKind::ATTACK;
+    card.cost = 1;
+    card.skill = skillID;
+    card.itemType = CardItemType::CARD;
+  }
+  for (const std::int32_t id : {1, 2}) {
+    MonsterBaseVo& monster = BaseData::MonsterBaseMap[id];
+    monster.ID = id;
+    monster.type = 1;
+    monster.minHp = monster.maxHp = 40;
+    monster.skill = std::vector<std::int32_t>{4};
+    monster.resource = "wolfView";
+    NpcLayoutBaseVo row;
+    row.ID = 1;
+    row.monsterID = id;
+    row.Xpoint = 1000 + 300 * id;
+    row.Ypoint = 600;
+    BaseData::NpcLayoutBaseMap[1].push_back(row);
+  }
+  BattleMapBaseVo map;
+  map.ID = 1;
+  map.fbID = 1;
+  BaseData::BattleMapBaseMap[1].push_back(map);
+}
+
+// The battle scene's packs, built from the test fixtures into a scratch streaming folder.
+fs::path buildPacks() {
+  const fs::path streaming = fs::temp_directory_path() / ("cloudpeak-bench-fight-" + std::to_string(::getpid()));
+  fs::create_directories(streaming);
+  engine::buildPack(fs::path(CLOUDPEAK_TEST_FIXTURES) / "battle_views", streaming / "battle.abd");
+  engine::buildPack(fs::path(CLOUDPEAK_TEST_FIXTURES) / "battle_screen", streaming / "uires.abd");
+  return streaming;
+}
+
+class Fight {
+ public:
+  Fight() {
+    engine::PlayerPrefs::open(":memory:");
+    engine::registerRenderComponents();
+    engine::registerUiComponents();
+    engine::GameObject::create("camera")->AddComponent<engine::Camera>();
+    uiRoot->rectTransform()->sizeDelta = {1920, 1080};
+    kestrel::uguihelp::UguiRoot::init(uiRoot->AddComponent<engine::Canvas>());
+    ModulesManager::passport = &passport;
+    ModulesManager::topInfo = &topInfo;
+    ModulesManager::battle = &battle;
+    passport.init();
+    topInfo.init();
+    battle.init();
+    kestrel::basic::PathManager::setStreamingAssetsPath(streaming.string());
+    battle.logic->playMagic = {};
+    kestrel::basic::EventDispatcher::globalDispatcher().AddEventListener(
+        BattleEvent::BattleFinish, kestrel::basic::Listener::of(this, &Fight::onFinish));
+  }
+  ~Fight() {
+    kestrel::basic::EventDispatcher::globalDispatcher().RemoveEventListener(
+        BattleEvent::BattleFinish, kestrel::basic::Listener::of(this, &Fight::onFinish));
+    fs::remove_all(streaming);
+    engine::PlayerPrefs::close();
+  }
+
+  // One fight from the map's call to its decided end, the scene taken away.
+  void play() {
+    decided = false;
+    topInfo.model->hp = topInfo.model->hpMax = 80;
+    topInfo.model->myCards = {10, 10, 10, 10, 11, 11, 11, 12, 12, 12};
+    battle.logic->loadBattle(1, 1);
+    BattleModel& model = *battle.model;
+    while (!decided) {
+      if (model.battleTurnState == BattleTurnState::MY_TURN && !model.myCurrentCardList.empty() &&
+          !model.attacking)
+        playOrEndTurn(model);
+      step();
+    }
+    kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(BattleEvent::ExitBattle,
+                                                                      kestrel::basic::Args{});
+    kestrel::ui::HideViewCmd(ModuleEnum::Battle).execute();
+    app.runFrames(2);
+  }
+
+ private:
+  void step() {
+    app.skipIdleFrames();
+    app.runFrame();
+  }
+  void playOrEndTurn(BattleModel& model) {
+    for (const auto& card : model.myCurrentCardList) {
+      if (!battle.logic->isMPReady(*card)) continue;
+      bool immediate = true;
+      battle.logic->useCardForFight(card, {}, immediate);
+      if (!immediate) {
+        for (const auto& monster : model.enemyStates)
+          if (monster->isValidAttackTarget()) {
+            model.selectedTarget = monster;
+            break;
+          }
+        battle.logic->attackEnemy();
+      }
+      return;
+    }
+    battle.logic->finishTurn();
+  }
+  void onFinish(kestrel::basic::EventData& e) {
+    decided = true;
+    battle.model->battleTurnState = e.arg<bool>(0) ? BattleTurnState::LOOTING : BattleTurnState::EXIT;
+    ++(e.arg<bool>(0) ? won : lost);
+  }
+
+ public:
+  int won = 0, lost = 0;
+
+ private:
+  bool decided = false;
+  fs::path streaming = buildPacks();
+  engine::App app;
+  engine::Stage& stage = engine::Stage::install(app);
+  kestrel::basic::GlobalCoroutine glb{app.scheduler()};
+  engine::GameObject* uiRoot = engine::GameObject::create("uiroot", nullptr, engine::GameObject::Kind::Interface);
+  modules::passport::PassportModule passport;
+  modules::topinfo::TopInfoModule topInfo;
+  BattleModule battle;
+};
+
+void BM_HeadlessFight(benchmark::State& state) {
+  fillTables();
+  engine::Random::InitState(7);
+  Fight fight;
+  fight.play();  // the packs are loaded and cached from now on
+  const std::int64_t before = allocations.load();
+  std::int64_t fights = 0;
+  for (auto _ : state) {
+    fight.play();
+    ++fights;
+  }
+  state.counters["fights_per_s"] = benchmark::Counter(static_cast<double>(fights), benchmark::Counter::kIsRate);
+  state.counters["allocs_per_fight"] = static_cast<double>(allocations.load() - before) / static_cast<double>(fights);
+  state.counters["won"] = fight.won;
+  state.counters["lost"] = fight.lost;
+}
+BENCHMARK(BM_HeadlessFight)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
