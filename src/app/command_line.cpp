@@ -50,7 +50,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--screenshot-tour") {
       cl.screenshotDir = value();
       cl.headless = true;
-    } else if (a == "--size") {
+    } else if (a == "--ai-dry-run")
+      cl.aiDryRun = value();
+    else if (a == "--size") {
       const std::string size = value();
       const auto x = size.find('x');
       if (x == std::string::npos) throw std::invalid_argument("--size needs WIDTHxHEIGHT, got '" + size + "'");
@@ -67,7 +69,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 
 const char* usage() {
   return "usage: cloudpeak [--headless] [--frames N] [--screenshot-tour DIR] [--size WxH] [--prefs PATH]\n"
-         "                 [--data-dir DIR] [--lang zh-CN|zh-TW|en] [--seed N]\n"
+         "                 [--data-dir DIR] [--lang zh-CN|zh-TW|en] [--seed N] [--ai-dry-run GRAPH]\n"
          "  --headless             run without a window (fixed 1/60 s frames), then leave\n"
          "  --frames N             frames a headless run lasts (default 120)\n"
          "  --screenshot-tour DIR  headless: write a PNG of each screen state into DIR\n"
@@ -76,7 +78,9 @@ const char* usage() {
          "  --data-dir DIR         folder of data.tbl and the packs (default: StreamingAssets next to the game,\n"
          "                         or $CLOUDPEAK_DATA_DIR)\n"
          "  --lang LANGUAGE        play in zh-CN, zh-TW or en from now on (stored like the settings' choice)\n"
-         "  --seed N               seed of the game's random generator\n";
+         "  --seed N               seed of the game's random generator\n"
+         "  --ai-dry-run GRAPH     walk the monster AI graph GRAPH (ai/GRAPH.json) every 0.1 s without a\n"
+         "                         fight, writing its log lines\n";
 }
 
 }  // namespace app

@@ -14,6 +14,7 @@ struct CommandLine {
   std::optional<int> lanID;   // --lang: 0 zh-CN, 1 zh-TW, 2 en
   int frames = 120;           // headless: frames to run before leaving
   std::string screenshotDir;  // set: headless tour writing one PNG per screen state
+  std::string aiDryRun;       // set: walks this AI graph on a timer in dry-run mode, logging its lines
   int width = 1600, height = 900;
   bool help = false;
 };

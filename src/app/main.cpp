@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/engine_setup.h"
 #include "app/screenshot_tour.h"
+#include "battle/ai/fork_ai_monster.h"
 #include "frame/modules_manager.h"
 #include "frame/path_manager.h"
 #include "platform/app.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     app::EngineSetup engine(application, {.headless = cl.headless, .width = cl.width, .height = cl.height});
     engine::GameObject::create("window")->AddComponent<WindowKeys>()->setEngine(&engine);
     app::launchGame();
+    if (!cl.aiDryRun.empty()) forkAI::battle::ForkAiMonster::startDryRun(cl.aiDryRun);
 
     if (!cl.screenshotDir.empty()) {
       const int pictures = app::runScreenshotTour(application, engine, cl.screenshotDir);

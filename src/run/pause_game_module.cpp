@@ -1,6 +1,36 @@
 #include "run/pause_game_module.h"
 
+#include "frame/commands.h"
+#include "frame/module_enum.h"
+#include "frame/modules_manager.h"
+#include "frame/tip_commands.h"
+#include "platform/app.h"
+
 namespace modules::pausegame {
+
+namespace {
+void restartAnswered(bool yes) {
+  if (yes) ModulesManager::cleaModel();
+}
+void exitAnswered(bool yes) {
+  if (yes) engine::App::current().quit();
+}
+}  // namespace
+
+void PauseGameLogic::close() { kestrel::ui::HideViewCmd(ModuleEnum::PauseGame).execute(); }
+
+void PauseGameLogic::openSettings() {
+  kestrel::ui::ShowViewCmd(ModuleEnum::Setting).execute();
+  kestrel::ui::HideViewCmd(ModuleEnum::PauseGame).execute();
+}
+
+void PauseGameLogic::askRestart(const std::string& title) {
+  tipmanager::ShowAlertCmd(title, std::string(), restartAnswered).execute();
+}
+
+void PauseGameLogic::askExit(const std::string& title) {
+  tipmanager::ShowAlertCmd(title, std::string(), exitAnswered).execute();
+}
 
 void PauseGameModule::init() {
   createModelAndService();

@@ -1,4 +1,8 @@
 #pragma once
+// The pause menu of a run: back to the game, the settings, a restart that removes the stored run,
+// and leaving the game.
+#include <string>
+
 #include "frame/base_service.h"
 #include "frame/feature_module.h"
 #include "frame/ui/base_panel.h"
@@ -10,7 +14,20 @@ class PauseGameModule;
 class PauseGamePanel : public kestrel::ui::basic::BasePanel<PauseGameModule> {};
 
 class PauseGameModel {};
-class PauseGameLogic : public kestrel::ui::basic::BaseService {};
+
+class PauseGameLogic : public kestrel::ui::basic::BaseService {
+ public:
+  // Closes the pause menu.
+  void close();
+  // Shows the settings in place of the pause menu.
+  void openSettings();
+  // Asks, titled by the restart button's text; yes removes every module's stored run (the
+  // progress across runs and the settings stay).
+  void askRestart(const std::string& title);
+  // Asks, titled by the exit button's text; yes quits the game. The run resumes from its last
+  // finished node on the next start.
+  void askExit(const std::string& title);
+};
 
 class PauseGameModule : public kestrel::ui::basic::ModelServiceModule<PauseGameModel, PauseGameLogic> {
  public:

@@ -22,7 +22,7 @@ struct BuffFiring {
 // Runs the effect and returns a multi-hit result, which ends the firing, or none.
 using BuffEffect = std::function<std::shared_ptr<BuffResultVo>(const BuffFiring&)>;
 
-// The effect of that paramType, or null when the kind has none yet.
+// The effect of that paramType, or null for the numbers that name no kind.
 const BuffEffect* findBuffEffect(std::int32_t paramType);
 
 }  // namespace modules::battle

@@ -4,6 +4,7 @@
 
 #include "battle/battle_event.h"
 #include "battle/buffs/passive_kinds.h"
+#include "battle/drops/item_hooks.h"
 #include "battle/roles/base_role_logic.h"
 #include "battle/roles/battle_access.h"
 #include "frame/event_dispatcher.h"
@@ -108,6 +109,7 @@ std::shared_ptr<BuffVo> BaseRoleLogic::addBuff(const BuffBaseVo& buff, std::shar
     held->leftCount = addParam;
     held->leftTime = lastTime;
     held->waitingSelectCards = model.waitingSelectCards.value_or(CardList{});
+    if (const auto& creating = ItemHooks::instance().creatingMagicWeapon) held->fromMagicWeapon = creating();
     buffs.push_back(held);
   }
   held->distroyAfterEffect =

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle/ai/fork_ai_monster.h"
 #include "battle/battle_event.h"
 #include "battle/battle_vos_extends.h"
 #include "battle/roles/battle_access.h"
@@ -54,6 +55,10 @@ bool MonsterLogic::isValidAttackTarget() const {
 
 void MonsterLogic::calcNextSkill() {
   if (isDead) return;
+  if (forkAI::battle::ForkAiMonster* ai = fightAI.get()) {
+    ai->executeForCalSkill(nextSkillCallback());
+    return;
+  }
   const MonsterBaseVo& vo = record();
   if (!vo.skill || vo.skill->empty())
     throw std::runtime_error("monster " + std::to_string(monsterID) + " lists no skill to act with");
@@ -62,6 +67,13 @@ void MonsterLogic::calcNextSkill() {
     throw std::runtime_error("monster " + std::to_string(monsterID) + " acts with skill " +
                              std::to_string(vo.skill->front()) + ", which is not in the skill table");
   OnNextSkillAICallback(&skill->second);
+}
+
+std::function<void(const SkillBaseVo*)> MonsterLogic::nextSkillCallback() {
+  const std::weak_ptr<BaseRoleLogic> self = weak_from_this();
+  return [self](const SkillBaseVo* skill) {
+    if (const auto role = self.lock()) static_cast<MonsterLogic&>(*role).OnNextSkillAICallback(skill);
+  };
 }
 
 void MonsterLogic::OnNextSkillAICallback(const SkillBaseVo* skill) {

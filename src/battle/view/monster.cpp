@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "battle/ai/fork_ai_monster.h"
 #include "battle/battle_event.h"
 #include "battle/roles/battle_access.h"
 #include "data/base_data.h"
@@ -118,6 +119,8 @@ engine::GameObject* Monster::create(const std::shared_ptr<MonsterLogic>& enemyVo
   Monster* monster = go->AddComponent<Monster>();
   monster->enemyVo = enemyVo;
   if (record) monster->loadView();
+  if (record && !record->fightAI.empty())
+    enemyVo->fightAI = forkAI::battle::ForkAiMonster::attach(*go, enemyVo, record->fightAI);
   events().DispatchEvent(BattleEvent::CreateEnemy, kestrel::basic::Args{engine::Ref<engine::GameObject>(go), enemyVo});
   return go;
 }

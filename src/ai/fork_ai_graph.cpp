@@ -1,0 +1,95 @@
+#include "ai/fork_ai_graph.h"
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "frame/path_manager.h"
+
+namespace forkAI {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::int32_t intMember(const Json& node, const char* name, const std::string& where) {
+  const auto found = node.find(name);
+  if (found == node.end()) throw std::runtime_error(where + " has no member \"" + name + "\"");
+  if (!found->is_number_integer()) throw std::runtime_error(where + ": \"" + name + "\" is not an integer");
+  const auto value = found->get<std::int64_t>();
+  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+    throw std::runtime_error(where + ": \"" + name + "\" is out of range");
+  return static_cast<std::int32_t>(value);
+}
+
+ForkAiNodeVo readNode(const Json& node, const std::string& where) {
+  if (!node.is_object()) throw std::runtime_error(where + " is not an object");
+  ForkAiNodeVo vo;
+  vo.aiType = intMember(node, "aiType", where);
+  vo.id = intMember(node, "id", where);
+  vo.targertID = intMember(node, "targertID", where);
+  vo.targertID2 = intMember(node, "targertID2", where);
+  const auto param = node.find("param");
+  if (param == node.end()) throw std::runtime_error(where + " has no member \"param\"");
+  if (!param->is_string()) throw std::runtime_error(where + ": \"param\" is not a text");
+  vo.param = param->get<std::string>();
+  vo.paramArray = splitParam(vo.param);
+  return vo;
+}
+
+ForkAiNodeVo* successor(ForkAiNodeMap& nodes, std::int32_t id, const char* member, const std::string& where) {
+  if (id < 0) return nullptr;
+  const auto found = nodes.find(id);
+  if (found == nodes.end())
+    throw std::runtime_error(where + ": \"" + member + "\" " + std::to_string(id) + " is not a node of the graph");
+  return &found->second;
+}
+
+}  // namespace
+
+std::filesystem::path forkAiGraphFolder() {
+  return std::filesystem::path(kestrel::basic::PathManager::streamingAssetsPath()) / "ai";
+}
+
+std::filesystem::path forkAiGraphFile(const std::string& aiResName) {
+  return forkAiGraphFolder() / (aiResName + ".json");
+}
+
+std::string loadForkAiText(const std::string& aiResName) {
+  const std::filesystem::path file = forkAiGraphFile(aiResName);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("AI graph '" + aiResName + "': cannot read " + file.string());
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+ForkAiGraph parseForkAiGraph(const std::string& text, const std::string& source) {
+  Json root;
+  try {
+    root = Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    throw std::runtime_error(source + ": not JSON: " + e.what());
+  }
+  if (!root.is_object()) throw std::runtime_error(source + ": a graph is a JSON object of nodes by id");
+  ForkAiGraph graph;
+  for (const auto& [name, node] : root.items()) {
+    const std::string where = source + ": node \"" + name + "\"";
+    const auto id = readParamInt(name);
+    if (!id || name.find(' ') != std::string::npos) throw std::runtime_error(where + ": the member name is no node id");
+    if (!graph.nodes.try_emplace(*id, readNode(node, where)).second)
+      throw std::runtime_error(where + ": node id " + std::to_string(*id) + " is written twice");
+    graph.fileOrder.push_back(*id);
+  }
+  for (const std::int32_t id : graph.fileOrder) {
+    ForkAiNodeVo& node = graph.nodes.at(id);
+    const std::string where = source + ": node " + std::to_string(id);
+    node.targertVo = successor(graph.nodes, node.targertID, "targertID", where);
+    node.targertVo2 = successor(graph.nodes, node.targertID2, "targertID2", where);
+    if (node.id == 0) graph.entry = &node;
+  }
+  return graph;
+}
+
+}  // namespace forkAI

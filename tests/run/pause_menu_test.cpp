@@ -1,0 +1,86 @@
+// The pause menu: back, settings, restart and exit, each behind its confirmation where it asks.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/commands.h"
+#include "frame/modules_manager.h"
+#include "frame/tip_commands.h"
+#include "platform/log.h"
+#include "run/pause_game_module.h"
+#include "run/top_info_module.h"
+#include "support/test_game.h"
+
+namespace {
+
+using modules::tipmanager::TipManagerEvent;
+
+class PauseMenuTest : public ::testing::Test {
+ protected:
+  PauseMenuTest() {
+    auto topInfo = std::make_unique<modules::topinfo::TopInfoModule>();
+    ModulesManager::topInfo = topInfo.get();
+    ModulesManager::allModules.push_back(std::move(topInfo));
+    auto pause = std::make_unique<modules::pausegame::PauseGameModule>();
+    ModulesManager::pauseGame = pause.get();
+    ModulesManager::allModules.push_back(std::move(pause));
+    for (auto& module : ModulesManager::allModules) module->init();
+    for (const char* name : {kestrel::ui::ModuleEvent::SHOW_MAIN_VIEW, kestrel::ui::ModuleEvent::HIDE_MAIN_VIEW,
+                             TipManagerEvent::ShowAlertTip})
+      game.dispatchers.global.AddEventListener(name, kestrel::basic::Listener::of(this, &PauseMenuTest::record));
+    ModulesManager::topInfo->saveModel();  // a stored run
+    engine::PlayerPrefs::SetString("Setting", "[1,1,1,2]");
+  }
+  ~PauseMenuTest() override {
+    ModulesManager::allModules.clear();
+    ModulesManager::topInfo = nullptr;
+    ModulesManager::pauseGame = nullptr;
+  }
+
+  void record(kestrel::basic::EventData& e) {
+    if (e.eventType == TipManagerEvent::ShowAlertTip) {
+      alerts.push_back(e.dataAs<TipManagerEvent::AlertTip>());
+      return;
+    }
+    screens.push_back(std::string(e.eventType == kestrel::ui::ModuleEvent::SHOW_MAIN_VIEW ? "show " : "hide ") +
+                      std::to_string(e.intVal));
+  }
+  modules::pausegame::PauseGameLogic& logic() { return *ModulesManager::pauseGame->logic; }
+
+  testsupport::TestGame game;
+  engine::Log::Capture log;  // the screens have no packs here
+  std::vector<TipManagerEvent::AlertTip> alerts;
+  std::vector<std::string> screens;
+};
+
+TEST_F(PauseMenuTest, RestartAsksUnderTheButtonsTitleAndOnYesRemovesTheStoredRunOnly) {
+  logic().askRestart("Restart");
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_EQ(alerts[0].title, "Restart");
+  EXPECT_EQ(alerts[0].info, "");
+  alerts[0].callback(false);
+  EXPECT_TRUE(engine::PlayerPrefs::HasKey("TopInfo"));
+  alerts[0].callback(true);
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("TopInfo"));
+  EXPECT_EQ(engine::PlayerPrefs::GetString("Setting"), "[1,1,1,2]");
+}
+
+TEST_F(PauseMenuTest, ExitAsksAndOnYesQuitsKeepingTheRun) {
+  logic().askExit("Exit");
+  ASSERT_EQ(alerts.size(), 1u);
+  alerts[0].callback(false);
+  EXPECT_FALSE(game.app.quitRequested());
+  alerts[0].callback(true);
+  EXPECT_TRUE(game.app.quitRequested());
+  EXPECT_TRUE(engine::PlayerPrefs::HasKey("TopInfo"));
+}
+
+TEST_F(PauseMenuTest, SettingsReplaceThePauseMenuAndCloseHidesIt) {
+  logic().openSettings();
+  logic().close();
+  EXPECT_EQ(screens, (std::vector<std::string>{"show 13", "hide 14", "hide 14"}));
+}
+
+}  // namespace
