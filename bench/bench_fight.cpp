@@ -89,6 +89,7 @@ void fillTables() {
     card.skill = skillID;
     card.itemType = CardItemType::CARD;
   }
+  BaseData::NpcLayoutBaseMap[1].clear();  // the benchmark runs this more than once
   for (const std::int32_t id : {1, 2}) {
     MonsterBaseVo& monster = BaseData::MonsterBaseMap[id];
     monster.ID = id;
@@ -106,7 +107,7 @@ void fillTables() {
   BattleMapBaseVo map;
   map.ID = 1;
   map.fbID = 1;
-  BaseData::BattleMapBaseMap[1].push_back(map);
+  BaseData::BattleMapBaseMap[1] = {map};
 }
 
 // The battle scene's packs, built from the test fixtures into a scratch streaming folder.
