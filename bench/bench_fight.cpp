@@ -1,7 +1,8 @@
 // Whole fights played headless by a simple policy: play the first playable card (aimed at the
 // first living monster), end the turn when nothing is playable, until the fight is decided. The
 // fight runs through the real modules, scene and packs; the clock skips the frames in which only
-// routines wait for time. Reports fights per second and allocations per fight.
+// routines wait for time. Reports fights per second and allocations per fight, for a deck of plain
+// strikes and guards and for one whose cards and monsters set off acting buffs.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -110,6 +111,73 @@ void fillTables() {
   BaseData::BattleMapBaseMap[1] = {map};
 }
 
+// The same fight with acting buffs: cards that draw two, hit three times, poison, and discard and
+// redraw the whole hand; the first monster's attack gives it a buff that splits it when it falls
+// to half HP, into a small monster of half its HP that hits for 2.
+void fillEffectTables() {
+  fillTables();
+  const auto buff = [](std::int32_t id, std::int32_t paramType, std::vector<std::int32_t> v) -> BuffBaseVo& {
+    BuffBaseVo& vo = BaseData::BuffBaseMap[id];
+    vo.ID = id;
+    vo.paramType = paramType;
+    vo.paramValue = std::move(v);
+    vo.superposition = BuffAddType::NOT_ADD;  // acts once when added
+    return vo;
+  };
+  buff(5, BuffParamType::MORE_CARD, {2});
+  buff(6, BuffParamType::MULTI_ATTACK, {2, 0, 2});
+  BuffBaseVo& poison = buff(7, BuffParamType::POISIONING, {0});
+  poison.superposition = BuffAddType::ADD_TURNS;
+  poison.marshalling = 7;
+  poison.lastTime = 3;
+  buff(8, BuffParamType::DROP_AND_DRAW_CARD, {-1, 0});
+  BuffBaseVo& split = buff(9, BuffParamType::SPLIT, {50, 2});
+  split.superposition = BuffAddType::ADD_TURNS;
+  split.marshalling = 9;
+  split.trigger = BuffTriggerType::HP_LOWER;
+  split.triggerValue = 5000;
+  const auto skill = [](std::int32_t id, std::vector<std::int32_t> attack, std::int16_t target, std::int32_t buffID,
+                        std::int32_t onTarget) -> SkillBaseVo& {
+    SkillBaseVo& vo = BaseData::SkillBaseMap[id];
+    vo.ID = id;
+    vo.attackValue = std::move(attack);
+    vo.target = target;
+    vo.buff = std::vector<std::int32_t>{buffID};
+    vo.buffTarget = std::vector<std::int32_t>{onTarget};
+    return vo;
+  };
+  skill(5, {}, SkillTargetEnum::SELF, 5, 0);
+  skill(6, {2}, SkillTargetEnum::SINGLE_ENEMY, 6, 0);
+  skill(7, {2}, SkillTargetEnum::SINGLE_ENEMY, 7, 1);
+  skill(8, {}, SkillTargetEnum::SELF, 8, 0);
+  skill(9, {6}, SkillTargetEnum::SELF, 9, 0);
+  skill(10, {2}, SkillTargetEnum::SELF, 0, 0).buff.reset();
+  for (const auto& [id, skillID] : {std::pair{13, 5}, {14, 6}, {15, 7}, {16, 8}}) {
+    CardBaseVo& card = BaseData::CardBaseMap[id];
+    card.ID = id;
+    card.kind = skillID == 5 || skillID == 8 ? CardKind::SKILL : CardKind::ATTACK;
+    card.cost = 1;
+    card.skill = skillID;
+    card.itemType = CardItemType::CARD;
+  }
+  BaseData::MonsterBaseMap[1].skill = std::vector<std::int32_t>{9};
+  MonsterBaseVo& child = BaseData::MonsterBaseMap[3];
+  child.ID = 3;
+  child.type = 1;
+  child.minHp = child.maxHp = 20;
+  child.skill = std::vector<std::int32_t>{10};
+  child.resource = "wolfView";
+  NpcLayoutBaseVo row;
+  row.ID = 2;
+  row.monsterID = 3;
+  row.Xpoint = 1500;
+  row.Ypoint = 700;
+  BaseData::NpcLayoutBaseMap[2] = {row};
+}
+
+const std::vector<std::int32_t> kPlainDeck{10, 10, 10, 10, 11, 11, 11, 12, 12, 12};
+const std::vector<std::int32_t> kEffectDeck{10, 10, 11, 12, 12, 13, 13, 14, 14, 15, 15, 16};
+
 // The battle scene's packs, built from the test fixtures into a scratch streaming folder.
 fs::path buildPacks() {
   const fs::path streaming = fs::temp_directory_path() / ("cloudpeak-bench-fight-" + std::to_string(::getpid()));
@@ -138,29 +206,31 @@ class Fight {
     battle.logic->playMagic = {};
     kestrel::basic::EventDispatcher::globalDispatcher().AddEventListener(
         BattleEvent::BattleFinish, kestrel::basic::Listener::of(this, &Fight::onFinish));
+    kestrel::basic::EventDispatcher::globalDispatcher().AddEventListener(
+        BattleEvent::CreateEnemy, kestrel::basic::Listener::of(this, &Fight::onCreateEnemy));
   }
   ~Fight() {
     kestrel::basic::EventDispatcher::globalDispatcher().RemoveEventListener(
         BattleEvent::BattleFinish, kestrel::basic::Listener::of(this, &Fight::onFinish));
+    kestrel::basic::EventDispatcher::globalDispatcher().RemoveEventListener(
+        BattleEvent::CreateEnemy, kestrel::basic::Listener::of(this, &Fight::onCreateEnemy));
     fs::remove_all(streaming);
     engine::PlayerPrefs::close();
   }
 
   // One fight from the map's call to its decided end, the scene taken away.
-  void play() {
+  void play(const std::vector<std::int32_t>& deck) {
     decided = false;
     topInfo.model->hp = topInfo.model->hpMax = 80;
-    topInfo.model->myCards = {10, 10, 10, 10, 11, 11, 11, 12, 12, 12};
+    topInfo.model->myCards = deck;
     battle.logic->loadBattle(1, 1);
     BattleModel& model = *battle.model;
     while (!decided) {
-      if (model.battleTurnState == BattleTurnState::MY_TURN && !model.myCurrentCardList.empty() &&
-          !model.attacking)
+      if (model.battleTurnState == BattleTurnState::MY_TURN && !model.myCurrentCardList.empty() && !model.attacking)
         playOrEndTurn(model);
       step();
     }
-    kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(BattleEvent::ExitBattle,
-                                                                      kestrel::basic::Args{});
+    kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(BattleEvent::ExitBattle, kestrel::basic::Args{});
     kestrel::ui::HideViewCmd(ModuleEnum::Battle).execute();
     app.runFrames(2);
   }
@@ -192,9 +262,11 @@ class Fight {
     battle.model->battleTurnState = e.arg<bool>(0) ? BattleTurnState::LOOTING : BattleTurnState::EXIT;
     ++(e.arg<bool>(0) ? won : lost);
   }
+  void onCreateEnemy(kestrel::basic::EventData&) { ++monsters; }
 
  public:
   int won = 0, lost = 0;
+  std::int64_t monsters = 0;  // monsters made, splits included
 
  private:
   bool decided = false;
@@ -208,22 +280,30 @@ class Fight {
   BattleModule battle;
 };
 
-void BM_HeadlessFight(benchmark::State& state) {
-  fillTables();
+void playFights(benchmark::State& state, void (*fill)(), const std::vector<std::int32_t>& deck) {
+  fill();
   engine::Random::InitState(7);
   Fight fight;
-  fight.play();  // the packs are loaded and cached from now on
+  fight.play(deck);  // the packs are loaded and cached from now on
   const std::int64_t before = allocations.load();
+  const std::int64_t monstersBefore = fight.monsters;
   std::int64_t fights = 0;
   for (auto _ : state) {
-    fight.play();
+    fight.play(deck);
     ++fights;
   }
   state.counters["fights_per_s"] = benchmark::Counter(static_cast<double>(fights), benchmark::Counter::kIsRate);
   state.counters["allocs_per_fight"] = static_cast<double>(allocations.load() - before) / static_cast<double>(fights);
+  state.counters["monsters_per_fight"] =
+      static_cast<double>(fight.monsters - monstersBefore) / static_cast<double>(fights);
   state.counters["won"] = fight.won;
   state.counters["lost"] = fight.lost;
 }
+
+void BM_HeadlessFight(benchmark::State& state) { playFights(state, fillTables, kPlainDeck); }
 BENCHMARK(BM_HeadlessFight)->Unit(benchmark::kMicrosecond);
+
+void BM_HeadlessFightWithEffects(benchmark::State& state) { playFights(state, fillEffectTables, kEffectDeck); }
+BENCHMARK(BM_HeadlessFightWithEffects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -52,6 +52,9 @@ class LevelsLogic : public kestrel::ui::basic::BaseService {
   // The node count lies within [levelCountMin, levelCountMax] and every column has at least
   // pathCountPerCol nodes.
   bool checkAllNodes(const LevelGrid& finalNodeData) const;
+  // The boss of the last chapter fell: the chapter after it has no map records. The run is won;
+  // more chapters come by content alone.
+  bool allChaptersCleared() const;
   // Enters an enterable node: reseeds the shared random source from its seed, remembers it as the
   // current node and opens what it holds. Other nodes are ignored.
   void enterNode(const NodeVo& node);

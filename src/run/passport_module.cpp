@@ -51,6 +51,7 @@ PassportLogic::~PassportLogic() {
 void PassportLogic::init() {
   dispatcher->AddEventListener(levels::LevelsEvent::FinishLevelNode,
                                Listener::of(this, &PassportLogic::onFinishLevelNode));
+  runEnd.listen();
 }
 
 bool PassportLogic::isLockedJob(std::int32_t jobID) const {
@@ -101,7 +102,7 @@ void PassportLogic::loginRole() {
 }
 
 void PassportLogic::onFinishLevelNode(kestrel::basic::EventData&) {
-  if (BaseData::LevelsBaseMap.contains(ModulesManager::levels->model->currentChapter)) return;
+  if (!ModulesManager::levels->logic->allChaptersCleared()) return;
   model().stageClearedRoles.insert(r3::shared::ModulesExtension::getUserData()->roleJobID);
   ModulesManager::passport->saveModel();
   engine::PlayerPrefs::Save();

@@ -10,6 +10,7 @@
 #include "frame/event_data.h"
 #include "frame/feature_module.h"
 #include "frame/ui/base_panel.h"
+#include "run/passport/run_end.h"
 
 namespace modules::passport {
 
@@ -31,12 +32,16 @@ class PassportModel {
 struct PassportEvent {
   static constexpr const char* EVENT_ROLE_UPDATE = "EVENT_ROLE_UPDATE";  // a role was created
   static constexpr const char* EVENT_LOGIN = "EVENT_LOGIN";              // a run was entered
+  static constexpr const char* EVENT_RUN_OVER = "EVENT_RUN_OVER";        // [won]: the run ended
 };
 
 class PassportLogic : public kestrel::ui::basic::BaseService {
  public:
   ~PassportLogic() override;
-  // Listens for finished map nodes to record a cleared run.
+  // Ends the run on a lost fight or after the last chapter; its leave() goes back to the start menu.
+  RunEnd runEnd;
+
+  // Listens for finished map nodes to record a cleared run, and for the ends of a run.
   void init() override;
 
   // A role missing from the role table is locked. Unlock type 0: open; 1: every role of its

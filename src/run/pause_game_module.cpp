@@ -5,12 +5,15 @@
 #include "frame/modules_manager.h"
 #include "frame/tip_commands.h"
 #include "platform/app.h"
+#include "run/passport_module.h"
 
 namespace modules::pausegame {
 
 namespace {
+// Clearing the store alone would leave the run in memory, and the next finished node would save it
+// again: the restart ends the run and goes back to the start menu.
 void restartAnswered(bool yes) {
-  if (yes) ModulesManager::cleaModel();
+  if (yes) ModulesManager::passport->logic->runEnd.leave();
 }
 void exitAnswered(bool yes) {
   if (yes) engine::App::current().quit();

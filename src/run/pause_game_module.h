@@ -21,8 +21,8 @@ class PauseGameLogic : public kestrel::ui::basic::BaseService {
   void close();
   // Shows the settings in place of the pause menu.
   void openSettings();
-  // Asks, titled by the restart button's text; yes removes every module's stored run (the
-  // progress across runs and the settings stay).
+  // Asks, titled by the restart button's text; yes removes the run, stored and in memory (the
+  // progress across runs and the settings stay), and shows the start menu.
   void askRestart(const std::string& title);
   // Asks, titled by the exit button's text; yes quits the game. The run resumes from its last
   // finished node on the next start.

@@ -1,5 +1,6 @@
 #include "run/setting_module.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "frame/asset_bundle_manager.h"
@@ -87,8 +88,9 @@ void SettingModule::storeLanguage(int lanID) {
 void SettingModule::loadModel() {
   model->mainVolume = model->bgVolume = model->effectVolume = 1;
   if (engine::PlayerPrefs::HasKey(kStoreKey)) {
-    const nlohmann::json stored = nlohmann::json::parse(engine::PlayerPrefs::GetString(kStoreKey));
-    if (!stored.is_array() || stored.size() != 4)
+    const nlohmann::json stored = nlohmann::json::parse(engine::PlayerPrefs::GetString(kStoreKey), nullptr, false);
+    const auto number = [](const nlohmann::json& v) { return v.is_number(); };
+    if (!stored.is_array() || stored.size() != 4 || !std::all_of(stored.begin(), stored.end(), number))
       throw std::runtime_error(std::string("the stored \"") + kStoreKey + "\" is not four numbers");
     model->mainVolume = stored.at(0).get<float>();
     model->bgVolume = stored.at(1).get<float>();

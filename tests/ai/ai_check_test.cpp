@@ -36,6 +36,7 @@ TEST(AiCheck, EachFaultIsNamedWithItsGraphAndNode) {
       {"missing_move_target",
        {"AI graph 'missing_move_target' node 6", "SetMainLogicCurrentNodeCmd moves the main walk to node '9'"}},
       {"missing_switch_target", {"AI graph 'missing_switch_target' node 0", "RandomSwitchNodeCmd goes to node 8"}},
+      {"bad_switch_weight", {"AI graph 'bad_switch_weight' node 0", "RandomSwitchNodeCmd weight 'half' is no integer"}},
       {"unknown_skill", {"AI graph 'unknown_skill' node 1", "CalculateNextSkillCmd names skill '999'"}},
       {"endless_cycle", {"AI graph 'endless_cycle' node 0", "round 0 -> 2 -> 3 -> 0 without reaching a stopping node"}},
       {"no_entry", {"AI graph 'no_entry'", "no node has id 0"}},

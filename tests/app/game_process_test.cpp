@@ -62,3 +62,21 @@ TEST(GameProcess, HeadlessBootExitsZeroOnGoodDataAndOneOnADamagedTableFile) {
   EXPECT_NE(bad.output.find("data.tbl: table "), std::string::npos) << bad.output;
   EXPECT_EQ(bad.output.find("init main"), std::string::npos) << bad.output;
 }
+
+TEST(GameProcess, AnAiDryRunWalksTheNamedGraphOnATimer) {
+  boottest::AssetsCopy assets("ai_dry_run");
+  // Print, then stop with the pointer back on the print: one line per walk.
+  std::ofstream(assets.dir / "ai" / "dry_run_probe.json")
+      << R"({"0": {"aiType": 3, "id": 0, "param": "probe", "targertID": 1, "targertID2": -1},
+             "1": {"aiType": 0, "id": 1, "param": "1", "targertID": 0, "targertID2": -1}})";
+  const GameRun run = runGame({"--headless", "--frames", "120", "--prefs", (assets.dir / "prefs.sqlite").string(),
+                               "--data-dir", assets.dir.string(), "--ai-dry-run", "dry_run_probe"},
+                              assets.dir);
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("loadAi:dry_run_probe"), std::string::npos) << run.output;
+  std::size_t walks = 0;
+  for (auto at = run.output.find("打印节点:probe"); at != std::string::npos;
+       at = run.output.find("打印节点:probe", at + 1))
+    ++walks;
+  EXPECT_GE(walks, 5u) << run.output;  // two seconds of frames, a walk every 0.1 s once the tables are in
+}

@@ -141,7 +141,9 @@ TEST_F(ModulesManagerTest, ShowRequestsReachOnlyTheModuleWithThatID) {
 TEST_F(ModulesManagerTest, ReplacedModulesStopListening) {
   ModulesManager::init();  // the first set of modules is destroyed
   std::size_t showListeners = dispatchers.global.HandlerMap.at("SHOW_MAIN_VIEW")->size();
-  EXPECT_EQ(showListeners, 15u);  // one per module with a panel
+  // One per module with a panel (15), one per service that runs the rules of its screen's visit
+  // (events, loot, rest site, shop, treasure) and the end of a run, which hears the map being shown.
+  EXPECT_EQ(showListeners, 15u + 5u + 1u);
   ModulesManager::allModules.clear();
   EXPECT_FALSE(dispatchers.global.HandlerMap.contains("SHOW_MAIN_VIEW"));
 }

@@ -128,7 +128,8 @@ TEST_F(BuffTriggerTest, ExtraExecutionsRepeatTheEffectAndNegativeOnesSilenceIt) 
 
 TEST_F(BuffTriggerTest, AKindWithoutAnEffectIsReportedWithTheBuffOnceAndDoesNothing) {
   auto h = hero(50);
-  BuffBaseVo& vo = buffRecord(11, BuffParamType::ADD_HP, {5});
+  constexpr std::int32_t kNoKind = 21;  // a number between the kinds, which names none
+  BuffBaseVo& vo = buffRecord(11, kNoKind, {5});
   vo.trigger = BuffTriggerType::TURN_START;
   vo.magicID = 80;
   h->addBuff(vo, 0)->executeExtraTimes = 2;
@@ -136,7 +137,7 @@ TEST_F(BuffTriggerTest, AKindWithoutAnEffectIsReportedWithTheBuffOnceAndDoesNoth
   h->tryTriggerBuff(BuffTriggerType::TURN_START);
   ASSERT_EQ(cap.errors().size(), 1u);
   EXPECT_NE(cap.errors()[0].find("buff 11"), std::string::npos);
-  EXPECT_NE(cap.errors()[0].find("paramType 15"), std::string::npos);
+  EXPECT_NE(cap.errors()[0].find("paramType 21"), std::string::npos);
   EXPECT_EQ(topInfo.model->hp, 50);
   EXPECT_TRUE(magics.empty());
 }

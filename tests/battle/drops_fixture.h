@@ -1,6 +1,6 @@
 #pragma once
-// Drop tables, card pools and the run's role, built in code per test, over the battle fixture; and
-// a counter of an event's dispatches.
+// Drop tables and card pools built in code per test, cleared again with the item hooks; over the
+// battle fixture, the run's role and a counter of an event's dispatches.
 #include <cstdint>
 #include <vector>
 
@@ -11,18 +11,16 @@
 
 namespace battletest {
 
-class DropsFixture : public BattleFixture {
+// The drop tables of one test; any fixture can hold them.
+class DropTables {
  protected:
-  static constexpr std::int32_t kRole = 2;
-
-  DropsFixture() {
-    clearDropTables();
-    topInfo.model->roleJobID = kRole;
-  }
-  ~DropsFixture() override {
+  DropTables() { clearDropTables(); }
+  ~DropTables() {
     clearDropTables();
     modules::battle::ItemHooks::instance() = {};
   }
+  DropTables(const DropTables&) = delete;
+  DropTables& operator=(const DropTables&) = delete;
 
   static void clearDropTables() {
     BaseData::DropBaseMap.clear();
@@ -61,6 +59,13 @@ class DropsFixture : public BattleFixture {
     item.rate = rate;
     BaseData::DropItemBaseMap[group].push_back(item);
   }
+};
+
+class DropsFixture : public BattleFixture, public DropTables {
+ protected:
+  static constexpr std::int32_t kRole = 2;
+
+  DropsFixture() { topInfo.model->roleJobID = kRole; }
 
   struct Counter {
     int seen = 0;

@@ -226,6 +226,8 @@ TEST_F(DropsTest, StolenMoneyComesFirstTheLaterMonsterFirstUnlessItEscaped) {
   escaped->roleGoneType = RoleGoneType::ESCAPE;
   model.enemyStates = {first, second, escaped};
 
+  EXPECT_EQ(model.rollDrops({kDrop}).size(), 1u);  // the rows alone leave the thieves their money
+  EXPECT_EQ(first->stealMoney, 30);
   const LootList loots = model.getLootsFromDropIDs({kDrop});
   ASSERT_EQ(loots.size(), 3u);
   EXPECT_EQ(loots[0]->bootType, DropItemType::STEALED);

@@ -2,6 +2,8 @@
 // itself without end.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "effect_fixture.h"
 #include "platform/log.h"
 
@@ -29,6 +31,8 @@ TEST_F(EffectBuffMakingTest, AddBuffTimeMultipliesTheTurnsOfTheFirstBuffOfTheKin
   fire(instant(1, P::ADD_BUFF_TIME, {P::POISIONING, 2}), m);
   EXPECT_EQ(first->leftTime, 6);
   EXPECT_EQ(second->leftTime, 4);
+  for (int turn = 0; turn < 40; ++turn) fire(instant(1, P::ADD_BUFF_TIME, {P::POISIONING, 2}), m);
+  EXPECT_EQ(first->leftTime, std::numeric_limits<std::int32_t>::max());  // a long fight stops at the top
 }
 
 TEST_F(EffectBuffMakingTest, BuffTypeMultiplyScalesEveryBuffOfTheKindButNeverBelowOne) {
@@ -108,6 +112,17 @@ TEST_F(EffectBuffMakingTest, AHeldDefenceThatFiresIsGainedAgain) {
   const auto held = m->addBuff(guard, 0);
   fire(guard, m, held);
   EXPECT_EQ(m->getDefend(), 10);
+}
+
+TEST_F(EffectBuffMakingTest, AHeldAgilityThatFiresIsGainedAgainAndRaisesTheNextDefence) {
+  auto m = foe(1, 30);
+  BuffBaseVo& nimble = buffRecord(2, P::AGILITY, {2});
+  nimble.marshalling = 4;
+  const auto held = m->addBuff(nimble, 0);
+  fire(nimble, m, held);
+  EXPECT_EQ(m->GetBuffValue(P::AGILITY), 4);
+  m->addBuff(buffRecord(3, P::DEFENCE, {5}), 0);
+  EXPECT_EQ(m->getDefend(), 9);
 }
 
 TEST_F(EffectBuffMakingTest, AnInstantRecordThatMakesItselfActsOnceAndSaysSo) {

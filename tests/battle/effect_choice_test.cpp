@@ -36,6 +36,16 @@ TEST_F(EffectChoiceTest, SelectDropCardTakesTheWholeHandWhenItHoldsNoMore) {
   EXPECT_EQ(idsOf(model.discardList), (std::vector<std::int32_t>{1, 2}));
 }
 
+TEST_F(EffectChoiceTest, CardsDrawnByDiscardTriggersWhileTheWholeHandIsDiscardedStayInTheHand) {
+  turnWith({1, 2}, {9, 9, 9});
+  BuffBaseVo& drawOnDrop = buffRecord(2, P::MORE_CARD, {1});
+  drawOnDrop.trigger = BuffTriggerType::ON_DROP_CARD;
+  model.myState->addBuff(drawOnDrop, 1);
+  fire(instant(1, P::SELECT_DROP_CARD, {2}), model.myState);
+  EXPECT_EQ(idsOf(model.discardList), (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(idsOf(model.myCurrentCardList), (std::vector<std::int32_t>{9, 9}));  // one drawn per discard
+}
+
 TEST_F(EffectChoiceTest, PutToDrawListMakesThePickedCardsFreeAndPutsThemWhereItSays) {
   struct Case {
     std::int32_t pos;

@@ -148,6 +148,19 @@ TEST_F(EffectHpTest, AddHpMaxGrowsTheRunsMaxAndHealsOnlyOnAGain) {
   EXPECT_EQ(topInfo.model->hp, 40);
 }
 
+TEST_F(EffectHpTest, AHeldPoisonHurtsItsHolderByTheTurnsItHasLeft) {
+  auto m = foe(1, 30);
+  BuffBaseVo& vo = buffRecord(1, P::POISIONING, {2});
+  vo.lastTime = 4;
+  vo.magicID = 33;
+  const auto held = m->addBuff(vo, 9);  // its amount does not count, its turns do
+  fire(vo, m, held);
+  EXPECT_EQ(m->hp(), 26);
+  ASSERT_EQ(hurts.seen.size(), 1u);
+  EXPECT_EQ(hurtsSeen()[0].second, 4);
+  EXPECT_EQ(magics, (std::vector<std::int32_t>{33, 33}));  // with the hurt, then after the firing
+}
+
 TEST_F(EffectHpTest, APoisonRecordFiredBareHurtsNobodyAndSaysItMustBeHeld) {
   auto m = foe(1, 30);
   engine::Log::Capture cap;

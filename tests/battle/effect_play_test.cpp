@@ -63,6 +63,40 @@ TEST_F(EffectPlayTest, ExeMoreTimesNextCardRunsOneCardsHitsTwiceAndThenLeaves) {
   EXPECT_EQ(monsterHits(), (std::vector<int>{3}));
 }
 
+TEST_F(EffectPlayTest, CopySelectToTurnCardAsksForACardAndCopiesItAtTheEndOfTheSameHit) {
+  deckOf(5, 3);
+  SkillBaseVo& echo = skillRecord(101, {}, {33});
+  echo.target = SkillTargetEnum::SELF;
+  echo.buffTarget = std::vector<std::int32_t>{0};
+  buffRecord(33, P::COPY_SELECT_TO_TURN_CARD, {2}).trigger = BuffTriggerType::AFTER_ATTACK;
+  cardRecord(20, 101, 0, CardKind::SKILL);
+  startFight();
+  // Plays a new echo card and answers its choice with the hand cards at those indices.
+  const auto playEcho = [this](std::vector<std::size_t> picks) {
+    const auto echoCard = CardInstVo::create(BaseData::CardBaseMap[20]);
+    model.myCurrentCardList.push_back(echoCard);
+    bool immediate = false;
+    battle.logic->useCardForFight(echoCard, {}, immediate);
+    ASSERT_TRUE(stepUntil([this] { return handView.open().has_value(); }, 5));
+    EXPECT_EQ(handView.open()->count, 1);
+    EXPECT_TRUE(handView.open()->upToCount);
+    EXPECT_TRUE(handView.open()->returnCards);
+    EXPECT_EQ(handView.open()->paramType, P::COPY_SELECT_TO_TURN_CARD);
+    handView.pick(std::move(picks));
+    ASSERT_TRUE(stepUntil([this] { return !model.attacking; }, 5));
+  };
+
+  const std::int32_t picked = model.myCurrentCardList[1]->ID;
+  playEcho({1});
+  EXPECT_EQ(model.myCurrentCardList.size(), 7u);  // the picked card came back, two copies joined it
+  EXPECT_EQ(std::ranges::count(idsOf(model.myCurrentCardList), picked), 3);
+  EXPECT_FALSE(model.myState->getBuff(P::COPY_SELECT_TO_TURN_CARD));  // fired at the end of the hit and gone
+
+  playEcho({});  // nothing chosen: no buff, no copies
+  EXPECT_EQ(model.myCurrentCardList.size(), 7u);
+  EXPECT_FALSE(model.myState->getBuff(P::COPY_SELECT_TO_TURN_CARD));
+}
+
 TEST_F(EffectPlayTest, RemainCardsToNextTurnKeepsTwoCardsOverTheEndOfTheTurn) {
   deckOf(10, 1);
   BuffBaseVo& keep = buffRecord(32, P::REMAIN_CARDS_TO_NEXT_TURN, {});

@@ -47,10 +47,12 @@ TEST_F(ForkAiChecksTest, HPRangeIsInclusiveInWholePercents) {
 }
 
 TEST_F(ForkAiChecksTest, RemainingMonstersAreCountedByTheFilter) {
+  // The lowest filter excludes an id no monster has.
   const struct {
     std::string param;
     bool yes;
-  } cases[] = {{"0,1", false}, {"0,2", true}, {"7,1", true}, {"8,0", false}, {"-7,1", true}, {"-7,0", false}};
+  } cases[] = {{"0,1", false}, {"0,2", true},   {"7,1", true},           {"8,0", false},
+               {"-7,1", true}, {"-7,0", false}, {"-2147483648,1", false}};
   for (const auto& c : cases) {
     model.enemyStates.clear();
     check(Kind::MonsterRemianCount, c.param);

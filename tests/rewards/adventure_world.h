@@ -18,6 +18,7 @@
 #include "frame/module_enum.h"
 #include "frame/modules_manager.h"
 #include "platform/log.h"
+#include "reward_tables.h"
 #include "rewards/adventure_module.h"
 #include "rewards/battle_loots_module.h"
 #include "rewards/drug_module.h"
@@ -102,30 +103,9 @@ class RewardsWorld : public ::testing::Test {
     card.initialWeight = 10;
     return card;
   }
-  // Card pool `pool` of these cards.
-  static void pool(std::int32_t pool, const std::vector<std::int32_t>& cards) {
-    auto& rows = BaseData::DropGroupBaseMap[pool];
-    rows.clear();
-    for (std::int32_t id : cards) {
-      DropGroupBaseVo row;
-      row.ID = pool;
-      row.value = id;
-      rows.push_back(row);
-    }
-  }
-  // Drop `dropID` that always gives one reward of this type from the pool (count of them offered).
+  static void pool(std::int32_t pool, const std::vector<std::int32_t>& cards) { cardPool(pool, cards); }
   static void drop(std::int32_t dropID, std::int32_t rewardType, std::int32_t fromPool, std::int32_t count = 1) {
-    DropBaseVo row;
-    row.ID = row.dropID = dropID;
-    row.rate = 10000;
-    BaseData::DropBaseMap[dropID] = {row};
-    DropItemBaseVo reward;
-    reward.ID = dropID;
-    reward.rewardType = rewardType;
-    reward.triggerValue = fromPool;
-    reward.minNum = reward.maxNum = count;
-    reward.rate = 1;
-    BaseData::DropItemBaseMap[dropID] = {reward};
+    alwaysDrop(dropID, rewardType, fromPool, count);
   }
 
   // ---- Run state

@@ -22,7 +22,7 @@ class BaoluCollectionTest : public rewardstest::RewardsWorld {
   }
 
   modules::baolu::BaoluModule module;
-  modules::baolu::BaoluLogic& logic = *module.logic;
+  modules::baolu::BaoluLogic& logic() { return *module.logic; }  // made by init()
 };
 
 TEST_F(BaoluCollectionTest, AProfessionWithFiveOfTwelveCardsKnownShowsFiveOfTwelve) {
@@ -31,7 +31,7 @@ TEST_F(BaoluCollectionTest, AProfessionWithFiveOfTwelveCardsKnownShowsFiveOfTwel
   item(101).profession = 1;  // an upgraded card is not counted
   for (std::int32_t i = 0; i < 5; ++i) gotCards().insert(100 + 2 * i);
   std::map<std::int32_t, modules::baolu::UnlockProgress> progress;
-  logic.getCardsUnlockData(progress, 1);
+  logic().getCardsUnlockData(progress, 1);
   EXPECT_EQ(progress[1], (modules::baolu::UnlockProgress{5, 12}));
   EXPECT_EQ(progress[2], (modules::baolu::UnlockProgress{0, 1}));
 }
@@ -40,12 +40,12 @@ TEST_F(BaoluCollectionTest, ObtainingACardMakesItAndItsUpgradeKnown) {
   startingCard(10, 1).levelCard = 11;
   item(11).profession = 1;
   item(20, 2).initialCard = 0;  // an elixir is known by its own ID
-  EXPECT_FALSE(logic.isKnown(BaseData::CardBaseMap[11]));
+  EXPECT_FALSE(logic().isKnown(BaseData::CardBaseMap[11]));
   gotCards().insert(10);
   gotCards().insert(20);
-  EXPECT_TRUE(logic.isKnown(BaseData::CardBaseMap[10]));
-  EXPECT_TRUE(logic.isKnown(BaseData::CardBaseMap[11]));
-  EXPECT_TRUE(logic.isKnown(BaseData::CardBaseMap[20]));
+  EXPECT_TRUE(logic().isKnown(BaseData::CardBaseMap[10]));
+  EXPECT_TRUE(logic().isKnown(BaseData::CardBaseMap[11]));
+  EXPECT_TRUE(logic().isKnown(BaseData::CardBaseMap[20]));
 }
 
 TEST_F(BaoluCollectionTest, TabsListTheirItemsInTableOrderWithTheUpgradesBeside) {
@@ -62,15 +62,15 @@ TEST_F(BaoluCollectionTest, TabsListTheirItemsInTableOrderWithTheUpgradesBeside)
     return out;
   };
   std::vector<const CardBaseVo*> cards, upgrades, weapons, drugs;
-  logic.getCards(1, cards, upgrades);
+  logic().getCards(1, cards, upgrades);
   EXPECT_EQ(ids(cards), (std::vector<std::int32_t>{10, 12}));
   EXPECT_EQ(ids(upgrades), std::vector<std::int32_t>{11});
-  logic.getMagicWeapons(2, weapons);
+  logic().getMagicWeapons(2, weapons);
   EXPECT_EQ(ids(weapons), std::vector<std::int32_t>{31});
-  logic.getDrugs(drugs);
+  logic().getDrugs(drugs);
   EXPECT_EQ(ids(drugs), std::vector<std::int32_t>{40});
   std::map<std::int32_t, modules::baolu::UnlockProgress> progress;
-  logic.getCardsUnlockData(progress, 3);
+  logic().getCardsUnlockData(progress, 3);
   EXPECT_EQ(progress, (std::map<std::int32_t, modules::baolu::UnlockProgress>{{1, {0, 1}}, {2, {0, 1}}}));
 }
 

@@ -1,4 +1,5 @@
 // Making a chapter map: the grid rules, the repeatable draws, the retry and its bound, bad tables.
+#include <map>
 #include <set>
 
 #include "platform/player_prefs.h"
@@ -68,6 +69,30 @@ TEST_F(LevelsLayoutTest, EveryMapOfTheDefaultRulesIsAConnectedGridOfTheChaptersR
     EXPECT_FALSE(boss.enterable);
   }
   EXPECT_EQ(lastColumnCounts, (std::set<int>{2, 3, 4}));
+}
+
+TEST_F(LevelsLayoutTest, TheLastColumnCountIsDrawnTwentyFortyFortyAndEveryMapHolds28To48Nodes) {
+  constexpr int kDraws = 5000;
+  std::map<int, int> drawn;
+  engine::Random::InitState(7);
+  for (int i = 0; i < kDraws; ++i) ++drawn[logic().getRandomIndex(logic().dataSet.lastColCountRnds) + 1];
+  EXPECT_EQ(drawn.size(), 3u);
+  for (const auto& [nodes, percent] : std::map<int, int>{{2, 20}, {3, 40}, {4, 40}})
+    EXPECT_NEAR(100.0 * drawn[nodes] / kDraws, percent, 2.0) << nodes << " nodes";
+
+  // Four nodes at the end often grow a map past 48 nodes, which is drawn again: kept maps end in
+  // two nodes more often than the draw alone would give.
+  std::map<int, int> kept;
+  for (int seed = 1; seed <= 400; ++seed) {
+    const LevelGrid& grid = layoutWithSeed(seed);
+    ++kept[validIn(grid, kLevelCols - 1)];
+    int nodes = 0;
+    for (int col = 0; col < kLevelCols; ++col) nodes += validIn(grid, col);
+    ASSERT_TRUE(nodes >= 28 && nodes <= 48) << "seed " << seed << ": " << nodes << " nodes";
+  }
+  EXPECT_EQ(kept.size(), 3u);
+  EXPECT_GT(kept[2], kept[3]);
+  EXPECT_GT(kept[3], kept[4]);
 }
 
 TEST_F(LevelsLayoutTest, ASeedGivesTheSameMapAndTheMapIsAnnouncedAndSavedAlone) {

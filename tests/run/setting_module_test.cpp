@@ -68,18 +68,21 @@ TEST_F(SettingModuleTest, ClearingTheRunKeepsTheSettings) {
 }
 
 TEST_F(SettingModuleTest, ADamagedStoredValueIsRefusedWithItsKey) {
-  engine::PlayerPrefs::SetString("Setting", "[1, 1]");
-  EXPECT_THROW(
-      {
-        try {
-          module.loadModel();
-        } catch (const std::runtime_error& e) {
-          EXPECT_STREQ(e.what(), "the stored \"Setting\" is not four numbers");
-          throw;
-        }
-      },
-      std::runtime_error);
-  EXPECT_EQ(engine::PlayerPrefs::GetString("Setting"), "[1, 1]");  // left for the player to keep
+  for (const char* damaged : {"[1, 1]", "not json", "[1, 1, \"loud\", 2]", "{\"lanID\": 2}"}) {
+    engine::PlayerPrefs::SetString("Setting", damaged);
+    EXPECT_THROW(
+        {
+          try {
+            module.loadModel();
+          } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "the stored \"Setting\" is not four numbers") << damaged;
+            throw;
+          }
+        },
+        std::runtime_error)
+        << damaged;
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Setting"), damaged);  // left for the player to keep
+  }
 }
 
 TEST_F(SettingModuleTest, TheLanguagePacksLoadInTheBackgroundAndTheBasePacksComeBackAtOnce) {

@@ -53,6 +53,10 @@ class GraphCheck {
     } catch (const std::exception& e) {
       problem(id, std::string(kind) + ": " + e.what());
     }
+    if (node.aiType == forkAI::ForkAiKind::RandomSwitch)
+      for (std::size_t i = 0; i < node.paramArray.size() / 2; ++i)
+        if (!forkAI::readParamInt(node.paramArray[i]))
+          problem(id, std::string(kind) + " weight '" + node.paramArray[i] + "' is no integer");
     if (node.aiType == forkAI::ForkAiKind::SetMainLogicCurrentNode) {
       const std::string piece = node.paramArray.front();
       const auto target = forkAI::readParamInt(piece);

@@ -53,6 +53,8 @@ bool AiEventCmd::isOwnMonster(const void* role) const {
   return role && forkAiMonster.gameRole && role == static_cast<const BaseRoleLogic*>(forkAiMonster.gameRole.get());
 }
 
+bool AiEventCmd::monsterLives() const { return !forkAiMonster.gameRole || !forkAiMonster.gameRole->isDead; }
+
 OnBattleStartCmd::OnBattleStartCmd(ForkAiMonster& ai, ForkAiNodeVo& node)
     : AiEventCmd(ai, node, BattleEvent::BattleStartAfterRolesInit, "AI 战斗开始事件:") {}
 
@@ -63,7 +65,7 @@ OnHurtEventCmd::OnHurtEventCmd(ForkAiMonster& ai, ForkAiNodeVo& node)
     : AiEventCmd(ai, node, BattleEvent::OnRoleHurt, "AI受伤事件:") {}
 
 bool OnHurtEventCmd::applies(const kestrel::basic::EventData& event) const {
-  return isOwnMonster(roleIn(event, 0)) && !forkAiMonster.gameRole->isDead;
+  return isOwnMonster(roleIn(event, 0)) && monsterLives();
 }
 
 OnDieEventCmd::OnDieEventCmd(ForkAiMonster& ai, ForkAiNodeVo& node)

@@ -27,6 +27,9 @@ class AiEventCmd : public ForkAiMonsterCmd {
   // The role the event names at that payload place, or none.
   static const void* roleIn(const kestrel::basic::EventData& event, std::size_t index);
   bool isOwnMonster(const void* role) const;
+  // The monster has not died; a runner without a monster (a dry run) counts as living. A dead
+  // monster's body stands a little longer, and its graph must not act for it meanwhile.
+  bool monsterLives() const;
 
  private:
   std::string eventName_;
@@ -42,16 +45,17 @@ class OnBattleStartCmd : public AiEventCmd {
   OnBattleStartCmd(ForkAiMonster& ai, ForkAiNodeVo& node);
 
  protected:
-  bool applies(const kestrel::basic::EventData&) const override { return true; }
+  bool applies(const kestrel::basic::EventData&) const override { return monsterLives(); }
 };
 
-// "EnimyTurnStart": the player ended the turn; the monsters are about to act.
+// "EnimyTurnStart": the player ended the turn; the monsters are about to act. A monster that died
+// in the countdown just before (poison) does not act in that phase, so its chain does not run.
 class OnTurnStartCmd : public AiEventCmd {
  public:
   OnTurnStartCmd(ForkAiMonster& ai, ForkAiNodeVo& node);
 
  protected:
-  bool applies(const kestrel::basic::EventData&) const override { return true; }
+  bool applies(const kestrel::basic::EventData&) const override { return monsterLives(); }
 };
 
 // "OnRoleHurt" of this monster while it lives.

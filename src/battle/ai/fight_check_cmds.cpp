@@ -22,7 +22,8 @@ std::int64_t missingHP(const MonsterLogic& m) { return m.isDead ? 0 : std::int64
 void MonsterRemianCountCmd::execute() {
   bool yes = true;
   if (!forkAiMonster.skipsGameLogic()) {
-    const std::int32_t filter = forkAiMonster.getParamInt(0);
+    // Wide enough that the filter of the lowest integer negates.
+    const std::int64_t filter = forkAiMonster.getParamInt(0);
     const auto& all = modules::battle::battleModel().enemyStates;
     const auto counted = std::count_if(all.begin(), all.end(), [filter](const std::shared_ptr<MonsterLogic>& m) {
       if (!m || m->isDead) return false;

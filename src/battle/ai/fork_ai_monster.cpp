@@ -11,8 +11,10 @@
 #include "battle/ai/fight_check_cmds.h"
 #include "battle/ai/role_check_cmds.h"
 #include "battle/ai/skill_cmds.h"
+#include "battle/battle_event.h"
 #include "battle/roles/monster_logic.h"
 #include "data/base_data.h"
+#include "frame/event_dispatcher.h"
 #include "platform/log.h"
 #include "platform/routine.h"
 
@@ -21,6 +23,8 @@ namespace forkAI::battle {
 namespace {
 
 constexpr double kDryRunPeriod = 0.1;
+
+kestrel::basic::EventDispatcher& events() { return kestrel::basic::EventDispatcher::globalDispatcher(); }
 
 engine::Routine dryRunWalks(engine::Ref<ForkAiMonster> ai) {
   // Skill nodes name their skills from the tables.
@@ -68,9 +72,33 @@ ForkAiMonster::ForkAiMonster() {
   skipGameLogic = debugMode;
 }
 
+ForkAiMonster::~ForkAiMonster() { stopHearingExit(); }
+
 void ForkAiMonster::init(std::shared_ptr<modules::battle::MonsterLogic> monster, const std::string& aiResName) {
   gameRole = std::move(monster);
+  if (gameRole && !hearsExit_) {
+    events().AddEventListener(modules::battle::BattleEvent::ExitBattle,
+                              kestrel::basic::Listener::of(this, &ForkAiMonster::onExitBattle));
+    hearsExit_ = true;
+  }
   BaseForkAi::init(aiResName);
+}
+
+void ForkAiMonster::onExitBattle(kestrel::basic::EventData&) {
+  clearAI();
+  engine::Destroy(this);
+}
+
+void ForkAiMonster::stopHearingExit() {
+  if (!hearsExit_) return;
+  events().RemoveEventListener(modules::battle::BattleEvent::ExitBattle,
+                               kestrel::basic::Listener::of(this, &ForkAiMonster::onExitBattle));
+  hearsExit_ = false;
+}
+
+void ForkAiMonster::OnDestroy() {
+  stopHearingExit();
+  BaseForkAi::OnDestroy();
 }
 
 void ForkAiMonster::executeForCalSkill(SkillCallback callback) {

@@ -9,6 +9,7 @@
 
 #include "ai/base_fork_ai.h"
 #include "data/records/battle/skill_base_vo.h"
+#include "frame/event_data.h"
 #include "platform/scene/game_object.h"
 
 namespace modules::battle {
@@ -29,7 +30,10 @@ class ForkAiMonster : public BaseForkAi {
 
   // Enters every command kind; a runner the battle makes switches dry-run mode off.
   ForkAiMonster();
+  ~ForkAiMonster() override;
 
+  // Binds the runner to the monster and loads the graph. A runner with a monster ends with the
+  // fight ("ExitBattle"): a monster still standing then must not hear the next fight's events.
   void init(std::shared_ptr<modules::battle::MonsterLogic> monster, const std::string& aiResName);
   // Stores the callback and walks from the current node.
   void executeForCalSkill(SkillCallback callback);
@@ -49,6 +53,12 @@ class ForkAiMonster : public BaseForkAi {
 
  protected:
   void Start() override;
+  void OnDestroy() override;
+
+ private:
+  bool hearsExit_ = false;
+  void onExitBattle(kestrel::basic::EventData&);
+  void stopHearingExit();
 };
 
 }  // namespace forkAI::battle

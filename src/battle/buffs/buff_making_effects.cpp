@@ -1,6 +1,7 @@
 // Buffs that add, lengthen or scale other buffs. An instant record that adds itself again would
 // never end; the guard of these effects stops the repeat.
 #include <algorithm>
+#include <limits>
 
 #include "battle/battle_logic.h"
 #include "battle/buffs/effect_kinds.h"
@@ -31,9 +32,17 @@ Result createBuffsWhenHasBuff(const BuffFiring& f) {
   return nullptr;
 }
 
+// A product of buff values kept within the range of a table integer: a buff doubled every turn
+// would otherwise overflow in a long fight.
+std::int32_t saturated(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
 // The turns left of the holder's first buff of paramType v[0] are multiplied by v[1].
 Result addBuffTime(const BuffFiring& f) {
-  if (const auto buff = f.holder->getBuff(paramAt(f.record, 0))) buff->leftTime *= paramAt(f.record, 1);
+  if (const auto buff = f.holder->getBuff(paramAt(f.record, 0)))
+    buff->leftTime = saturated(std::int64_t{buff->leftTime} * paramAt(f.record, 1));
   return nullptr;
 }
 
@@ -72,7 +81,7 @@ Result createBuff(const BuffFiring& f) {
 Result buffTypeMultiply(const BuffFiring& f) {
   const std::int64_t percent = paramAt(f.record, 1);
   for (const auto& buff : f.holder->getBuffs(paramAt(f.record, 0)))
-    buff->leftCount = static_cast<std::int32_t>(std::max<std::int64_t>(1, buff->leftCount * percent / 100));
+    buff->leftCount = saturated(std::max<std::int64_t>(1, buff->leftCount * percent / 100));
   return nullptr;
 }
 

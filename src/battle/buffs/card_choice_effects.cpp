@@ -17,12 +17,16 @@ namespace {
 using P = BuffParamType;
 using Result = std::shared_ptr<BuffResultVo>;
 
-// The player discards exactly v[0] cards (the whole hand when it holds no more).
+// The player discards exactly v[0] cards (the whole hand when it holds no more). The chosen list
+// is then the hand itself, into which discard triggers may draw: the cards are taken out of it
+// first, so that the walk over them stays valid and the drawn cards stay in the hand.
 Result selectDropCard(const BuffFiring& f) {
   requestCardChoice(
       paramAt(f.record, 0), false,
       [](CardList& chosen) {
-        if (ModulesManager::battle) battleLogic().dropTrunSelectedCards(chosen);
+        if (!ModulesManager::battle) return;
+        CardList dropping = std::exchange(chosen, {});
+        battleLogic().dropTrunSelectedCards(dropping);
       },
       false, P::SELECT_DROP_CARD);
   return nullptr;

@@ -14,10 +14,6 @@
 namespace modules::battle {
 
 namespace {
-std::string describe(const BuffBaseVo& record) {
-  return "buff " + std::to_string(record.ID) + " (paramType " + std::to_string(record.paramType) + ")";
-}
-
 using Firing = std::pair<const BaseRoleLogic*, const BuffBaseVo*>;
 
 // The firings of guarded effects under way, innermost last. Firings nest only within one call from
@@ -28,6 +24,10 @@ std::vector<Firing>& firingsUnderWay() {
   return firings;
 }
 }  // namespace
+
+std::string describeBuff(const BuffBaseVo& record) {
+  return "buff " + std::to_string(record.ID) + " (paramType " + std::to_string(record.paramType) + ")";
+}
 
 std::int32_t paramAt(const BuffBaseVo& record, std::size_t index) {
   return record.paramValue && index < record.paramValue->size() ? (*record.paramValue)[index] : 0;
@@ -40,7 +40,8 @@ std::int32_t amountOf(const BuffFiring& f) {
 }
 
 std::shared_ptr<BuffVo> heldInstance(const BuffFiring& f) {
-  if (!f.instance) engine::Log::error(describe(f.record) + " fired without being held; it acts only as a stored buff");
+  if (!f.instance)
+    engine::Log::error(describeBuff(f.record) + " fired without being held; it acts only as a stored buff");
   return f.instance;
 }
 
@@ -54,14 +55,16 @@ BuffVo asHeldBuff(const BuffFiring& f) {
 const BuffBaseVo* buffNamedBy(const BuffBaseVo& firing, std::int32_t buffID) {
   const auto found = BaseData::BuffBaseMap.find(buffID);
   if (found != BaseData::BuffBaseMap.end()) return &found->second;
-  engine::Log::error(describe(firing) + " names buff " + std::to_string(buffID) + ", which is not in the buff table");
+  engine::Log::error(describeBuff(firing) + " names buff " + std::to_string(buffID) +
+                     ", which is not in the buff table");
   return nullptr;
 }
 
 const CardBaseVo* cardNamedBy(const BuffBaseVo& firing, std::int32_t cardID) {
   const auto found = BaseData::CardBaseMap.find(cardID);
   if (found != BaseData::CardBaseMap.end()) return &found->second;
-  engine::Log::error(describe(firing) + " names card " + std::to_string(cardID) + ", which is not in the card table");
+  engine::Log::error(describeBuff(firing) + " names card " + std::to_string(cardID) +
+                     ", which is not in the card table");
   return nullptr;
 }
 
@@ -77,7 +80,7 @@ BuffEffect notReentrant(BuffEffect effect) {
     std::vector<Firing>& firings = firingsUnderWay();
     const Firing firing{f.holder.get(), &f.record};
     if (std::ranges::find(firings, firing) != firings.end()) {
-      engine::Log::error(describe(f.record) + " set off its own firing again; the repeat is skipped");
+      engine::Log::error(describeBuff(f.record) + " set off its own firing again; the repeat is skipped");
       return nullptr;
     }
     firings.push_back(firing);

@@ -5,11 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "battle/buffs/buff_effects.h"
 #include "battle/model/battle_model.h"
 
 namespace modules::battle {
+
+// "buff <ID> (paramType <n>)": how error lines name a firing record.
+std::string describeBuff(const BuffBaseVo& record);
 
 // v[index] of the record's paramValue, 0 when the list is shorter.
 std::int32_t paramAt(const BuffBaseVo& record, std::size_t index);

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <exception>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "battle/battle_logic.h"
@@ -25,9 +24,7 @@ using Result = std::shared_ptr<BuffResultVo>;
 // The holder as a monster, or null with an error: only monsters steal, split or escape.
 std::shared_ptr<MonsterLogic> monsterHolder(const BuffFiring& f) {
   auto monster = std::dynamic_pointer_cast<MonsterLogic>(f.holder);
-  if (!monster)
-    engine::Log::error("buff " + std::to_string(f.record.ID) + " (paramType " + std::to_string(f.record.paramType) +
-                       ") fired for the hero; only a monster can hold it");
+  if (!monster) engine::Log::error(describeBuff(f.record) + " fired for the hero; only a monster can hold it");
   return monster;
 }
 
@@ -52,8 +49,8 @@ void joinFight(const BuffFiring& f, const NpcLayoutBaseVo& row, std::int32_t hp)
     battleModel().enemyStates.push_back(child);
     Monster::create(child);
   } catch (const std::exception& e) {
-    engine::Log::error("buff " + std::to_string(f.record.ID) + " could not split into monster " +
-                       std::to_string(row.monsterID) + " of layout " + std::to_string(row.ID) + ": " + e.what());
+    engine::Log::error(describeBuff(f.record) + " could not split into monster " + std::to_string(row.monsterID) +
+                       " of layout " + std::to_string(row.ID) + ": " + e.what());
   }
 }
 
@@ -66,7 +63,7 @@ Result split(const BuffFiring& f) {
     const std::int32_t group = paramAt(f.record, k);
     const auto layout = BaseData::NpcLayoutBaseMap.find(group);
     if (layout == BaseData::NpcLayoutBaseMap.end()) {
-      engine::Log::error("buff " + std::to_string(f.record.ID) + " splits into layout " + std::to_string(group) +
+      engine::Log::error(describeBuff(f.record) + " splits into layout " + std::to_string(group) +
                          ", which is not in the layout table");
       continue;
     }
@@ -83,26 +80,16 @@ Result escape(const BuffFiring& f) {
   if (monster->roleObject)
     monster->roleObject->SendMessage("die");
   else
-    engine::Log::error("monster " + std::to_string(monster->monsterID) + " escapes by buff " +
-                       std::to_string(f.record.ID) + " but has no body to leave with");
+    engine::Log::error("monster " + std::to_string(monster->monsterID) + " escapes by " + describeBuff(f.record) +
+                       " but has no body to leave with");
   return nullptr;
-}
-
-// The loot of one drop, leaving the money thieves carry with them for the won fight's loot.
-LootList rollLeavingStolenMoney(std::int32_t dropID) {
-  BattleModel& model = battleModel();
-  std::vector<std::int32_t> stolen;
-  for (const auto& monster : model.enemyStates) stolen.push_back(std::exchange(monster->stealMoney, 0));
-  LootList loots = model.getLootsFromDropIDs(std::vector<std::int32_t>{dropID});
-  for (std::size_t i = 0; i < stolen.size(); ++i) model.enemyStates[i]->stealMoney = stolen[i];
-  return loots;
 }
 
 // v[1] rolls of the drop v[0]; the first item of each roll that gives one becomes an elixir.
 Result getRandomDrug(const BuffFiring& f) {
   const ItemHooks& items = ItemHooks::instance();
   for (std::int32_t n = paramAt(f.record, 1); n > 0; --n) {
-    const LootList loots = rollLeavingStolenMoney(paramAt(f.record, 0));
+    const LootList loots = battleModel().rollDrops(std::vector<std::int32_t>{paramAt(f.record, 0)});
     if (!loots.empty() && items.addDrug) items.addDrug(loots.front()->itemID);
   }
   return nullptr;

@@ -19,7 +19,7 @@ bool offersChoice(std::int32_t bootType) {
 }
 }  // namespace
 
-LootList BattleModel::getLootsFromDropIDs(const std::vector<std::int32_t>& dropIDs) {
+LootList BattleModel::rollDrops(const std::vector<std::int32_t>& dropIDs) const {
   LootList loots;
   for (const std::int32_t dropID : dropIDs) {
     const auto drop = BaseData::DropBaseMap.find(dropID);
@@ -54,6 +54,11 @@ LootList BattleModel::getLootsFromDropIDs(const std::vector<std::int32_t>& dropI
       loots.push_back(std::move(loot));
     }
   }
+  return loots;
+}
+
+LootList BattleModel::getLootsFromDropIDs(const std::vector<std::int32_t>& dropIDs) {
+  LootList loots = rollDrops(dropIDs);
   for (const auto& monster : enemyStates) {
     if (monster->stealMoney <= 0 || monster->roleGoneType != RoleGoneType::DEAD) continue;
     auto stolen = std::make_shared<LootVo>();

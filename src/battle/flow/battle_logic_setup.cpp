@@ -1,5 +1,6 @@
 // Setting a fight up, the service's listeners, victory and the decided fight.
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "battle/battle_event.h"
@@ -185,7 +186,8 @@ void BattleLogic::checkVictory(const std::shared_ptr<BaseRoleLogic>& role) {
   if (!model.allEnmDead || model.battleTurnState == BattleTurnState::EXIT ||
       model.battleTurnState == BattleTurnState::LOOTING)
     return;
-  model.boots.clear();
+  // The map's drops, behind the money the dead thieves carried; a map without drops still gives that.
+  model.boots = model.getLootsFromDropIDs(model.currentMapVo ? model.currentMapVo->reward : std::nullopt);
   events().DispatchEvent(BattleEvent::BattleFinish, Args{true});
 }
 

@@ -85,6 +85,9 @@ class BattleModel {
   // did not escape with comes first, the later monster's first; it is taken back from them.
   LootList getLootsFromDropIDs(const std::vector<std::int32_t>& dropIDs);
   LootList getLootsFromDropIDs(const std::optional<std::vector<std::int32_t>>& dropIDs);
+  // The drop tables' rows alone, leaving the stolen money with the monsters (items that effects
+  // hand out in the middle of a fight).
+  LootList rollDrops(const std::vector<std::int32_t>& dropIDs) const;
   // At most count distinct card IDs drawn from the card pool's cards for any role or the run's
   // role; none, with an error, for a pool that does not exist.
   std::vector<std::int32_t> getLootsFromCardDropGroup(std::int32_t poolFormation, std::int32_t count) const;

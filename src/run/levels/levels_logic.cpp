@@ -63,6 +63,11 @@ bool LevelsLogic::checkAllNodes(const LevelGrid& finalNodeData) const {
   return total >= dataSet.levelCountMin && total <= dataSet.levelCountMax;
 }
 
+bool LevelsLogic::allChaptersCleared() const {
+  const int chapter = model().currentChapter;
+  return chapter > 1 && !BaseData::LevelsBaseMap.contains(chapter);
+}
+
 std::vector<NodeVo> LevelsLogic::getNextNode(const LevelGrid& allNodeData, const NodeVo& node) const {
   std::vector<NodeVo> next;
   const int c = node.col + 1;
