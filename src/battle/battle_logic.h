@@ -17,6 +17,7 @@
 #include "frame/event_data.h"
 #include "platform/math.h"
 #include "platform/routine.h"
+#include "platform/scene/game_object.h"
 
 namespace modules::battle {
 
@@ -39,6 +40,7 @@ class BattleLogic : public kestrel::ui::basic::BaseService {
   std::int32_t oneFrameDrawCount = 0;                     // cards asked for by addTurnCard within that frame
   std::int32_t extraUseCardNum = 0;                       // extra repetitions of the card being played
   HurtTally hurtedEnemyDic;
+  engine::Ref<engine::GameObject> battlefield;  // the battle scene object while it stands
 
   BattleLogic();
   ~BattleLogic() override;
@@ -130,6 +132,10 @@ class BattleLogic : public kestrel::ui::basic::BaseService {
   void addRoleHP(const std::shared_ptr<BaseRoleLogic>& role, std::int32_t hp);
   // Every living monster recomputes its shown action value.
   void updateAllRolesNextSkill();
+
+  // Takes away a battlefield still standing: a lost or abandoned fight leaves its scene behind,
+  // which goes when the fight's screen closes or the next fight starts.
+  void leaveBattlefield();
 
   // Plays a magic effect through playMagic when the ID is > 0.
   void playMagicCmd(const std::shared_ptr<BaseRoleLogic>& attacker, const std::shared_ptr<BaseRoleLogic>& target,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/multi_language_extensions.h"
+#include "frame/modules_manager.h"
 #include "platform/json.h"
 #include "platform/player_prefs.h"
 #include "run/modules_extension.h"
@@ -90,5 +91,10 @@ void BattleModule::loadModel() {
 }
 
 void BattleModule::clearModel() { engine::PlayerPrefs::DeleteKey(kStoreKey); }
+
+void BattlePanel::Hide() {
+  BasePanel<BattleModule>::Hide();
+  if (ModulesManager::battle) ModulesManager::battle->logic->leaveBattlefield();
+}
 
 }  // namespace modules::battle

@@ -10,7 +10,11 @@ namespace modules::battle {
 
 class BattleModule;
 // The module's screen root; its views come with the screen.
-class BattlePanel : public kestrel::ui::basic::BasePanel<BattleModule> {};
+class BattlePanel : public kestrel::ui::basic::BasePanel<BattleModule> {
+ public:
+  // Closing the fight's screen also takes away the battlefield a lost fight leaves behind.
+  void Hide() override;
+};
 
 class BattleModule : public kestrel::ui::basic::ModelServiceModule<BattleModel, BattleLogic> {
  public:

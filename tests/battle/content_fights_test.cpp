@@ -1,8 +1,8 @@
 // The game's own content in real fights: the tables and behaviour graphs of content/ over the fight
-// stand. Every fight of chapter 1, played with the sword cultivator's starting deck by a player who
-// plays what the energy allows, ends, won or lost, in a bounded number of turns (summons, splits,
-// thieves that flee, ghosts and the bosses' phases run as the data wires them); and every card of
-// the game plays without a fault the fight reports.
+// stand. Every fight of chapter 1, played with each role's starting deck by a player who plays what
+// the energy allows, ends, won or lost, in a bounded number of turns (summons, splits, thieves that
+// flee, ghosts and the bosses' phases run as the data wires them); and every card, elixir and magic
+// weapon of the game plays without a fault the fight reports.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +25,34 @@ const packtest::fs::path kContent = packtest::fs::path(__FILE__).parent_path().p
 constexpr std::int32_t kFightGroup = 90;  // the one-row group each test plays
 constexpr int kTurnLimit = 30;
 
+// A stand-in for the hand and pile views that takes the first cards offered.
+class FirstCardsChooser {
+ public:
+  FirstCardsChooser(kestrel::basic::EventDispatcher& events, modules::battle::BattleModel& model)
+      : hand_(events, model) {
+    events.AddEventListener(modules::battle::BattleEvent::ShowStandardCardView,
+                            kestrel::basic::Listener::of(this, &FirstCardsChooser::onPileChoice));
+  }
+  // Answers the open hand choice, if any, with the first cards it may take.
+  void answer(const modules::battle::BattleModel& model) {
+    if (!hand_.open()) return;
+    const auto count = std::min<std::size_t>(static_cast<std::size_t>(std::max(hand_.open()->count, 0)),
+                                             model.myCurrentCardList.size());
+    std::vector<std::size_t> first(count);
+    for (std::size_t i = 0; i < count; ++i) first[i] = i;
+    hand_.pick(first);
+  }
+
+ private:
+  void onPileChoice(kestrel::basic::EventData& e) {
+    const auto pile = e.arg<modules::battle::CardList>(0);
+    const auto count = static_cast<std::size_t>(std::max(e.arg<std::int32_t>(1), 0));
+    e.arg<modules::battle::StandardCardViewCallback>(2)(modules::battle::CardList(
+        pile.begin(), pile.begin() + static_cast<std::ptrdiff_t>(std::min(count, pile.size()))));
+  }
+  HandChoiceView hand_;
+};
+
 class ContentTables : public FightStand {
  protected:
   void SetUp() override {
@@ -35,11 +63,16 @@ class ContentTables : public FightStand {
     packtest::fs::copy(kContent / "ai", streaming / "ai", packtest::fs::copy_options::recursive);
     // The stand's battle pack has one monster view; the monsters' own views are art.
     for (auto& [id, monster] : BaseData::MonsterBaseMap) monster.resource = "wolfView";
-    const RoleBaseVo& role = BaseData::RoleBaseMap.at(1);
+    useRole(1);
+  }
+  void TearDown() override { forgetTables(); }
+
+  // The role's starting deck and HP.
+  void useRole(std::int32_t roleID) {
+    const RoleBaseVo& role = BaseData::RoleBaseMap.at(roleID);
     deck(role.card.value_or(std::vector<std::int32_t>{}));
     topInfo.model->hp = topInfo.model->hpMax = role.propSn;
   }
-  void TearDown() override { forgetTables(); }
 
   static void forgetTables() {
     BaseData::BattleMapBaseMap.clear();
@@ -71,7 +104,8 @@ class ContentTables : public FightStand {
     std::vector<std::string> left;
     for (const std::string& line : log.errors()) {
       const bool diagnostic = line.rfind("AI", 0) == 0 || line.find("mstID:") != std::string::npos;
-      const bool art = line.find("pack '") != std::string::npos || line.find("could not be made") != std::string::npos ||
+      const bool art = line.find("pack '") != std::string::npos ||
+                       line.find("could not be made") != std::string::npos ||
                        line.find("no sound packs") != std::string::npos;
       if (!diagnostic && !art) left.push_back(line);
     }
@@ -101,17 +135,22 @@ class ContentTables : public FightStand {
       if (next == hand.end()) return;
       const std::shared_ptr<CardInstVo> card = *next;
       playInstance(card, firstTarget());
+      chooser.answer(model);
       if (std::find(hand.begin(), hand.end(), card) != hand.end()) refused.push_back(card.get());
     }
   }
 
   engine::Log::Capture log;
+  FirstCardsChooser chooser{game.dispatchers.global, model};
 };
 
-class ContentFight : public ContentTables, public ::testing::WithParamInterface<std::tuple<std::int32_t, std::size_t>> {};
+// (role, battle map group, row)
+using FightCase = std::tuple<std::int32_t, std::int32_t, std::size_t>;
+class ContentFight : public ContentTables, public ::testing::WithParamInterface<FightCase> {};
 
 TEST_P(ContentFight, EndsWithinTheTurnLimit) {
-  const auto [group, row] = GetParam();
+  const auto [role, group, row] = GetParam();
+  useRole(role);
   const auto found = BaseData::BattleMapBaseMap.find(group);
   ASSERT_NE(found, BaseData::BattleMapBaseMap.end()) << "battle map group " << group;
   ASSERT_LT(row, found->second.size()) << "battle map group " << group;
@@ -129,51 +168,24 @@ TEST_P(ContentFight, EndsWithinTheTurnLimit) {
   EXPECT_EQ(unexpectedErrors(), std::vector<std::string>{});
 }
 
-// A stand-in for the hand and pile views that takes the first cards offered.
-class FirstCardsChooser {
- public:
-  FirstCardsChooser(kestrel::basic::EventDispatcher& events, modules::battle::BattleModel& model)
-      : hand_(events, model) {
-    events.AddEventListener(modules::battle::BattleEvent::ShowStandardCardView,
-                            kestrel::basic::Listener::of(this, &FirstCardsChooser::onPileChoice));
-  }
-  // Answers the open hand choice, if any, with the first cards it may take.
-  void answer(const modules::battle::BattleModel& model) {
-    if (!hand_.open()) return;
-    const auto count = std::min<std::size_t>(static_cast<std::size_t>(std::max(hand_.open()->count, 0)),
-                                              model.myCurrentCardList.size());
-    std::vector<std::size_t> first(count);
-    for (std::size_t i = 0; i < count; ++i) first[i] = i;
-    hand_.pick(first);
-  }
-
- private:
-  void onPileChoice(kestrel::basic::EventData& e) {
-    const auto pile = e.arg<modules::battle::CardList>(0);
-    const auto count = static_cast<std::size_t>(std::max(e.arg<std::int32_t>(1), 0));
-    e.arg<modules::battle::StandardCardViewCallback>(2)(
-        modules::battle::CardList(pile.begin(), pile.begin() + static_cast<std::ptrdiff_t>(std::min(count, pile.size()))));
-  }
-  HandChoiceView hand_;
-};
-
 class ContentCards : public ContentTables {};
 
-TEST_F(ContentCards, EveryPlayableCardPlaysAgainstAMonsterThatOutlastsThemAll) {
+// Cards, elixirs and magic weapons alike: the elixir bar and the weapons play their records as cards
+// that never were in the hand.
+TEST_F(ContentCards, EveryPlayableCardElixirAndWeaponPlaysAgainstAMonsterThatOutlastsThemAll) {
   BaseData::MonsterBaseMap.at(2004).maxHp = 100000;
   BaseData::BattleMapBaseMap[kFightGroup] = {BaseData::BattleMapBaseMap.at(2).front()};
   BaseData::BattleMapBaseMap[kFightGroup].front().fbID = 9;  // the mountain goblin alone
-  FirstCardsChooser chooser(game.dispatchers.global, model);
   battle.logic->loadBattle(1, kFightGroup);
   ASSERT_TRUE(stepUntil([this] { return model.battleTurnState == BattleTurnState::MY_TURN && handDrawn(); }));
   int played = 0;
   for (const auto& [id, record] : BaseData::CardBaseMap) {
-    if (record.itemType != modules::battle::CardItemType::CARD || record.InitiativeCard != InitiativeCardMode::INITIATE)
-      continue;
+    if (record.InitiativeCard != InitiativeCardMode::INITIATE) continue;
     SCOPED_TRACE("card " + std::to_string(id));
+    const bool inHand = record.itemType == modules::battle::CardItemType::CARD;
     model.myState->mp = 10;
     const std::shared_ptr<CardInstVo> card = CardInstVo::create(record);
-    model.myCurrentCardList.push_back(card);
+    if (inHand) model.myCurrentCardList.push_back(card);
     bool immediate = true;
     battle.logic->useCardForFight(card, {}, immediate);
     if (!immediate) {
@@ -181,30 +193,36 @@ TEST_F(ContentCards, EveryPlayableCardPlaysAgainstAMonsterThatOutlastsThemAll) {
       battle.logic->attackEnemy();
       game.dispatchers.global.DispatchEvent(modules::battle::BattleEvent::OnTargetArrowUseSuccess, 1);
     }
-    ASSERT_TRUE(stepUntil([&] {
-      chooser.answer(model);
-      return !model.attacking;
-    }, 20));
+    ASSERT_TRUE(stepUntil(
+        [&] {
+          chooser.answer(model);
+          return !model.attacking;
+        },
+        120));
     ASSERT_FALSE(finished());
-    EXPECT_EQ(std::ranges::count(model.myCurrentCardList, card), 0) << "the card stayed in the hand";
+    if (inHand) {
+      EXPECT_EQ(std::ranges::count(model.myCurrentCardList, card), 0) << "the card stayed in the hand";
+    }
     ++played;
   }
-  EXPECT_GT(played, 150);
+  EXPECT_GT(played, 180);
   EXPECT_EQ(unexpectedErrors(), std::vector<std::string>{});
 }
 
-// (battle map group, row): the early and later fights, the elites, the event and story fights and the bosses.
-std::vector<std::tuple<std::int32_t, std::size_t>> allFights() {
-  std::vector<std::tuple<std::int32_t, std::size_t>> fights;
-  for (const auto& [group, rows] : std::vector<std::pair<std::int32_t, std::size_t>>{{1, 6}, {2, 12}, {3, 3}, {4, 1}, {5, 1}, {9, 2}})
-    for (std::size_t row = 0; row < rows; ++row) fights.emplace_back(group, row);
+// Every role against the early and later fights, the elites, the event and story fights and the bosses.
+std::vector<FightCase> allFights() {
+  std::vector<FightCase> fights;
+  for (std::int32_t role = 1; role <= 4; ++role)
+    for (const auto& [group, rows] :
+         std::vector<std::pair<std::int32_t, std::size_t>>{{1, 6}, {2, 12}, {3, 3}, {4, 1}, {5, 1}, {6, 2}, {9, 2}})
+      for (std::size_t row = 0; row < rows; ++row) fights.emplace_back(role, group, row);
   return fights;
 }
-INSTANTIATE_TEST_SUITE_P(Chapter1, ContentFight, ::testing::ValuesIn(allFights()),
-                         [](const auto& info) {
-                           return "group" + std::to_string(std::get<0>(info.param)) + "_row" +
-                                  std::to_string(std::get<1>(info.param));
-                         });
+std::string fightName(const ::testing::TestParamInfo<FightCase>& info) {
+  return "role" + std::to_string(std::get<0>(info.param)) + "_group" + std::to_string(std::get<1>(info.param)) +
+         "_row" + std::to_string(std::get<2>(info.param));
+}
+INSTANTIATE_TEST_SUITE_P(Chapter1, ContentFight, ::testing::ValuesIn(allFights()), fightName);
 
 }  // namespace
 }  // namespace battletest

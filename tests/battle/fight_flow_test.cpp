@@ -239,6 +239,32 @@ TEST_F(FightFlowTest, LeavingTheFightTakesTheBattlefieldAway) {
   EXPECT_EQ(game.stage.Find("battle"), nullptr);
 }
 
+// A lost fight is not left through "ExitBattle": its field and the monsters still standing go when
+// the fight's screen closes, and the next fight has its own.
+TEST_F(FightFlowTest, ALostFightsBattlefieldGoesWithItsStandingMonstersWhenTheScreenCloses) {
+  monsterRecord(1, 50, 201);
+  fightOf({1});
+  cardRecord(10, 100);
+  deck({10, 10, 10, 10, 10});
+  topInfo.model->hp = 7;
+  startFight();
+  ASSERT_TRUE(endTurn(20));
+  ASSERT_EQ(outcomes, std::vector<bool>{false});
+  const engine::Ref<engine::GameObject> body = model.enemyStates.at(0)->roleObject;
+  ASSERT_TRUE(body);
+  ASSERT_NE(game.stage.Find("battle"), nullptr);
+  kestrel::ui::HideViewCmd(ModuleEnum::Battle).execute();
+  game.app.runFrame();
+  EXPECT_EQ(game.stage.Find("battle"), nullptr);
+  EXPECT_FALSE(body);
+
+  topInfo.model->hp = 60;
+  startFight();
+  ASSERT_EQ(model.enemyStates.size(), 1u);
+  EXPECT_TRUE(model.enemyStates[0]->roleObject) << "the new fight's monster stands";
+  EXPECT_NE(game.stage.Find("battle"), nullptr);
+}
+
 TEST_F(FightFlowTest, AMissingBattleMapGroupIsReported) {
   EXPECT_THROW(
       {

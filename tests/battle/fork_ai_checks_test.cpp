@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "battle/battle_logic.h"
 #include "fork_ai_fixture.h"
@@ -82,9 +83,14 @@ TEST_F(ForkAiChecksTest, BuffChecksAndClearingGoByTheBuffsGroup) {
   buffRecord(42, BuffParamType::STRENGTH).marshalling = 5;
   buffRecord(43, BuffParamType::AGILITY).marshalling = 6;
   for (const std::int32_t id : {41, 42, 43}) m->addBuff(BaseData::BuffBaseMap.at(id), 2);
+  EventLog removed;
+  listen(removed, modules::battle::BattleEvent::OnBuffRemoved);
   EXPECT_TRUE(wentYes(m));
   ASSERT_EQ(m->buffs.size(), 1u) << "the buffs of groups 4 and 5 are gone";
   EXPECT_EQ(m->buffs[0]->baseVo->ID, 43);
+  std::vector<std::int32_t> removedIDs;
+  for (auto& e : removed.seen) removedIDs.push_back(e.arg<std::shared_ptr<modules::battle::BuffVo>>(1)->baseVo->ID);
+  EXPECT_THAT(removedIDs, ElementsAre(41, 42)) << "each removal names the buff it removed";
   EXPECT_FALSE(wentYes(m)) << "no buff of group 4 is left";
 }
 

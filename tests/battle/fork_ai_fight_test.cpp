@@ -141,5 +141,25 @@ TEST_F(ForkAiFightTest, LeavingTheFightEndsTheGraphsOfMonstersStillStanding) {
   EXPECT_THAT(printed(cap), ::testing::ElementsAre("start")) << "the old fight's monster does not hear the next one";
 }
 
+TEST_F(ForkAiFightTest, AMonsterLeftStandingByALostFightDoesNotHearTheNextFight) {
+  graph("starter", {{0, Kind::CalculateNextSkill, std::to_string(kClaw), 0},
+                    {10, Kind::OnBattleStart, "", 11},
+                    {11, Kind::Print, "start"}});
+  aiMonster(1, 50, "starter");
+  fightOf({1});
+  topInfo.model->hp = 3;
+  engine::Log::Capture cap;
+  startFight();
+  ASSERT_TRUE(endTurn());
+  ASSERT_EQ(outcomes, std::vector<bool>{false});
+  const auto survivor = model.enemyStates.at(0);
+  ASSERT_TRUE(survivor->fightAI) << "a lost fight is not left through \"ExitBattle\"";
+  kestrel::ui::HideViewCmd(ModuleEnum::Battle).execute();
+  topInfo.model->hp = 60;
+  startFight();
+  EXPECT_FALSE(survivor->fightAI);
+  EXPECT_THAT(printed(cap), ::testing::ElementsAre("start", "start")) << "one start per fight, of its own monster";
+}
+
 }  // namespace
 }  // namespace battletest

@@ -14,6 +14,7 @@
 
 #include "battle/battle_module.h"
 #include "data/base_data.h"
+#include "frame/asset_bundle_manager.h"
 #include "frame/commands.h"
 #include "frame/module_enum.h"
 #include "frame/modules_manager.h"
@@ -80,6 +81,8 @@ class RewardsWorld : public ::testing::Test {
     ModulesManager::treasure = nullptr;
     ModulesManager::battleLoots = nullptr;
     clearTables();
+    // Screens shown here start loading their packs; a load left half-way would hold up the next test.
+    kestrel::basic::AssetBundleManager::allitems.clear();
   }
 
   static void clearTables() {

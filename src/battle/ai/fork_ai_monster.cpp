@@ -24,6 +24,11 @@ namespace {
 
 constexpr double kDryRunPeriod = 0.1;
 
+// Events after which no monster of the fight that made a runner is still fighting: the fight was
+// left, or a new one begins (its monsters are made after it).
+constexpr const char* kFightEnds[] = {modules::battle::BattleEvent::ExitBattle,
+                                      modules::battle::BattleEvent::BattleStart};
+
 kestrel::basic::EventDispatcher& events() { return kestrel::basic::EventDispatcher::globalDispatcher(); }
 
 engine::Routine dryRunWalks(engine::Ref<ForkAiMonster> ai) {
@@ -72,32 +77,33 @@ ForkAiMonster::ForkAiMonster() {
   skipGameLogic = debugMode;
 }
 
-ForkAiMonster::~ForkAiMonster() { stopHearingExit(); }
+ForkAiMonster::~ForkAiMonster() { stopHearingFightEnd(); }
 
 void ForkAiMonster::init(std::shared_ptr<modules::battle::MonsterLogic> monster, const std::string& aiResName) {
   gameRole = std::move(monster);
-  if (gameRole && !hearsExit_) {
-    events().AddEventListener(modules::battle::BattleEvent::ExitBattle,
-                              kestrel::basic::Listener::of(this, &ForkAiMonster::onExitBattle));
-    hearsExit_ = true;
+  if (gameRole && !hearsFightEnd_) {
+    for (const char* event : kFightEnds)
+      events().AddEventListener(event, kestrel::basic::Listener::of(this, &ForkAiMonster::onFightEnd));
+    hearsFightEnd_ = true;
   }
   BaseForkAi::init(aiResName);
 }
 
-void ForkAiMonster::onExitBattle(kestrel::basic::EventData&) {
+void ForkAiMonster::onFightEnd(kestrel::basic::EventData&) {
+  stopHearingFightEnd();
   clearAI();
   engine::Destroy(this);
 }
 
-void ForkAiMonster::stopHearingExit() {
-  if (!hearsExit_) return;
-  events().RemoveEventListener(modules::battle::BattleEvent::ExitBattle,
-                               kestrel::basic::Listener::of(this, &ForkAiMonster::onExitBattle));
-  hearsExit_ = false;
+void ForkAiMonster::stopHearingFightEnd() {
+  if (!hearsFightEnd_) return;
+  for (const char* event : kFightEnds)
+    events().RemoveEventListener(event, kestrel::basic::Listener::of(this, &ForkAiMonster::onFightEnd));
+  hearsFightEnd_ = false;
 }
 
 void ForkAiMonster::OnDestroy() {
-  stopHearingExit();
+  stopHearingFightEnd();
   BaseForkAi::OnDestroy();
 }
 

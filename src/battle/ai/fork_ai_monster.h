@@ -32,8 +32,9 @@ class ForkAiMonster : public BaseForkAi {
   ForkAiMonster();
   ~ForkAiMonster() override;
 
-  // Binds the runner to the monster and loads the graph. A runner with a monster ends with the
-  // fight ("ExitBattle"): a monster still standing then must not hear the next fight's events.
+  // Binds the runner to the monster and loads the graph. A runner with a monster ends with its
+  // fight: on "ExitBattle" after a won fight, or on the "BattleStart" of the next one (a lost fight
+  // sends no "ExitBattle"), so that a monster still standing never hears another fight's events.
   void init(std::shared_ptr<modules::battle::MonsterLogic> monster, const std::string& aiResName);
   // Stores the callback and walks from the current node.
   void executeForCalSkill(SkillCallback callback);
@@ -56,9 +57,9 @@ class ForkAiMonster : public BaseForkAi {
   void OnDestroy() override;
 
  private:
-  bool hearsExit_ = false;
-  void onExitBattle(kestrel::basic::EventData&);
-  void stopHearingExit();
+  bool hearsFightEnd_ = false;
+  void onFightEnd(kestrel::basic::EventData&);
+  void stopHearingFightEnd();
 };
 
 }  // namespace forkAI::battle

@@ -50,6 +50,7 @@ void onSceneLoaded(const std::shared_ptr<engine::Pack>& pack) {
     engine::PackResolver assets = ModulesManager::uiResolver(pack);
     engine::GameObject* scene = engine::instantiateTemplate(kSceneTemplate, assets);
     scene->AddComponent<Battle>()->model = &battleModel();
+    battleLogic().battlefield = scene;
   } catch (const std::exception& e) {
     engine::Log::error(std::string("the fight cannot start: template \"") + kSceneTemplate + "\" of " + kPack + ": " +
                        e.what());
@@ -95,6 +96,7 @@ void BattleLogic::init() {
 }
 
 void BattleLogic::loadBattle(std::int32_t /*evnetType*/, std::int32_t evnetParam) {
+  leaveBattlefield();
   refreshDrawcard();
   // Heard before the panel is asked for: a panel whose packs are loaded announces itself at once.
   events().AddEventListener(panelInitEvent(), Listener::of(this, &BattleLogic::onPanelInit));
@@ -121,6 +123,16 @@ void BattleLogic::chooseBattleMap(std::int32_t group) {
     if (model.usedMapID.insert(group * 100 + index).second) break;
   }
   model.currentMapVo = &maps[static_cast<std::size_t>(index)];
+}
+
+void BattleLogic::leaveBattlefield() {
+  if (battlefield) {
+    if (Battle* field = battlefield->GetComponent<Battle>())
+      field->leave();
+    else
+      engine::Destroy(battlefield.get());
+  }
+  battlefield = {};
 }
 
 void BattleLogic::InitBattle() { battleModel().myState = std::make_shared<HeroLogic>(); }

@@ -1,5 +1,6 @@
 // Moving cards between the hand and the piles, as plays and effects do.
 #include <algorithm>
+#include <utility>
 
 #include "battle/battle_event.h"
 #include "battle/battle_logic.h"
@@ -60,13 +61,14 @@ void BattleLogic::dropTrunCards(std::int32_t count) {
 
 void BattleLogic::dropTrunSelectedCards(CardList& list) {
   BattleModel& model = battleModel();
-  for (const auto& card : list) {
+  // Taken out first: a drop trigger may add cards to this list while it is walked; those stay.
+  const CardList dropped = std::exchange(list, {});
+  for (const auto& card : dropped) {
     model.discardList.push_back(card);
     if (model.battleTurnState == BattleTurnState::MY_TURN)
       tryTriggerBuffSpecilTriger(card->skill, BuffTriggerType::ON_DROP_CARD, nullptr, true);
     onDropCard(card);
   }
-  list.clear();
 }
 
 void BattleLogic::onDropCard(const std::shared_ptr<CardInstVo>& card) {
@@ -80,7 +82,8 @@ void BattleLogic::onDropCard(const std::shared_ptr<CardInstVo>& card) {
 void BattleLogic::comsumeTrunSelectedCards(CardList& list) {
   BattleModel& model = battleModel();
   CardList& hand = model.myCurrentCardList;
-  for (const auto& card : list) {
+  const CardList consumed = list;  // the list may be the hand itself, which shrinks below
+  for (const auto& card : consumed) {
     model.consumptionList.push_back(card);
     const auto inHand = std::ranges::find(hand, card);
     if (inHand == hand.end()) continue;  // already out of the hand: only consumed

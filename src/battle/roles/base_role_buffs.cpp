@@ -163,10 +163,12 @@ void BaseRoleLogic::clearBuff(std::int32_t groupID) {
 }
 
 void BaseRoleLogic::removeBuff(const std::shared_ptr<BuffVo>& buff) {
-  const auto found = std::ranges::find(buffs, buff);
+  // `buff` may be the very element of the list that is erased: hold it first.
+  const std::shared_ptr<BuffVo> removed = buff;
+  const auto found = std::ranges::find(buffs, removed);
   if (found == buffs.end()) return;
   buffs.erase(found);
-  dispatch(BattleEvent::OnBuffRemoved, Args{shared_from_this(), buff});
+  dispatch(BattleEvent::OnBuffRemoved, Args{shared_from_this(), removed});
 }
 
 }  // namespace modules::battle

@@ -33,14 +33,34 @@ void Battle::Start() {
   showBackground();
   BgSoundManager::playSound(model->currentMapVo->soundBgm);
   events().AddEventListener(BattleEvent::ExitBattle, kestrel::basic::Listener::of(this, &Battle::onExitBattle));
+  events().AddEventListener(BattleEvent::CreateEnemy, kestrel::basic::Listener::of(this, &Battle::onCreateEnemy));
   listening_ = true;
   createMonsters();
 }
 
-void Battle::OnDestroy() {
-  if (listening_)
+void Battle::leave() {
+  stopListening();
+  removeBodies();
+  engine::Destroy(&gameObject());
+}
+
+void Battle::stopListening() {
+  if (listening_) {
     events().RemoveEventListener(BattleEvent::ExitBattle, kestrel::basic::Listener::of(this, &Battle::onExitBattle));
+    events().RemoveEventListener(BattleEvent::CreateEnemy, kestrel::basic::Listener::of(this, &Battle::onCreateEnemy));
+  }
   listening_ = false;
+}
+
+void Battle::removeBodies() {
+  for (const auto& body : bodies_)
+    if (body) engine::Destroy(body.get());
+  bodies_.clear();
+}
+
+void Battle::OnDestroy() {
+  stopListening();
+  removeBodies();
   if (bgEffect) engine::Destroy(bgEffect.get());
 }
 
@@ -82,10 +102,14 @@ void Battle::createMonsters() {
   }
 }
 
+void Battle::onCreateEnemy(kestrel::basic::EventData& e) {
+  bodies_.push_back(e.arg<engine::Ref<engine::GameObject>>(0));
+}
+
 void Battle::onExitBattle(kestrel::basic::EventData&) {
   if (model->currentMapVo && model->currentMapVo->RandomEventBase == 0 && ModulesManager::levels)
     ModulesManager::levels->logic->NodeFinish();
-  engine::Destroy(&gameObject());
+  leave();
 }
 
 }  // namespace modules::battle

@@ -1,6 +1,9 @@
 #pragma once
 // The battlefield: the battle scene object. When it starts it shows the map's background, effect
-// and music and brings the monsters of the map's layout onto the field; "ExitBattle" takes it away.
+// and music and brings the monsters of the map's layout onto the field; "ExitBattle" takes it away,
+// with the bodies of the monsters still standing (the bodies are objects of their own).
+#include <vector>
+
 #include "battle/model/battle_model.h"
 #include "frame/event_data.h"
 #include "platform/scene/component.h"
@@ -13,16 +16,24 @@ class Battle : public engine::Cloneable<Battle> {
   BattleModel* model = nullptr;              // the one fight's model, which outlives the scene
   engine::Ref<engine::GameObject> bgEffect;  // the map's scene effect, or none
 
+  // Stops hearing the fight at once (its object goes at the end of the frame, when the next fight
+  // may already be under way) and takes the field away with the bodies still standing.
+  void leave();
+
  protected:
   void Start() override;
   void OnDestroy() override;
 
  private:
   bool listening_ = false;
+  std::vector<engine::Ref<engine::GameObject>> bodies_;  // every monster body made while it stood
 
+  void stopListening();
+  void removeBodies();
   void showBackground();
   void createMonsters();
   void onExitBattle(kestrel::basic::EventData&);
+  void onCreateEnemy(kestrel::basic::EventData&);
 };
 
 }  // namespace modules::battle
