@@ -52,27 +52,25 @@ void Stage::pollInput() {
 void Stage::update() {
   components_.insert(components_.end(), arriving_.begin(), arriving_.end());
   arriving_.clear();
+  // One handle per component for the whole frame: Start, Update and LateUpdate walk the same list.
   // Components added by Start or Update join next frame (they sit in arriving_).
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    auto c = components_[i].lock();
-    if (c && c->wantsUpdate() && !c->started_) {
+  frameComponents_.clear();
+  for (const auto& w : components_)
+    if (auto c = w.lock()) frameComponents_.push_back(std::move(c));
+  for (const auto& c : frameComponents_) {
+    if (c->wantsUpdate() && !c->started_) {
       c->started_ = true;
       c->Start();
     }
   }
-  for (std::size_t i = 0; i < count; ++i) {
-    auto c = components_[i].lock();
-    if (c && c->wantsUpdate() && c->started_) c->Update();
-  }
+  for (const auto& c : frameComponents_)
+    if (c->wantsUpdate() && c->started_) c->Update();
 }
 
 void Stage::lateUpdate() {
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    auto c = components_[i].lock();
-    if (c && c->wantsUpdate() && c->started_) c->LateUpdate();
-  }
+  for (const auto& c : frameComponents_)
+    if (c->wantsUpdate() && c->started_) c->LateUpdate();
+  frameComponents_.clear();  // nothing is kept alive past the frame's destruction
 }
 
 void Stage::queueDestroy(const std::shared_ptr<Object>& o, double delay) {

@@ -74,6 +74,7 @@ class Stage : public FrameSystems {
   std::vector<std::shared_ptr<GameObject>> roots_;
   std::vector<std::weak_ptr<Component>> components_;  // lifecycle order: order of adding
   std::vector<std::weak_ptr<Component>> arriving_;    // added this frame: join at the next update
+  std::vector<std::shared_ptr<Component>> frameComponents_;  // held from update to lateUpdate
   std::vector<std::weak_ptr<Object>> destroyQueue_;
   std::priority_queue<Timed, std::vector<Timed>, std::greater<>> delayedDestroys_;
   std::uint64_t destroySeq_ = 0;
