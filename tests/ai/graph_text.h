@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ai/fork_ai_kinds.h"
+
 namespace aitest {
 
 // One node of a graph file: id (also its member name), kind, param, yes and no successors.
@@ -23,6 +25,21 @@ inline std::string graphText(const std::vector<Node>& nodes) {
     graph[std::to_string(n.id)] = {
         {"aiType", n.aiType}, {"id", n.id}, {"param", n.param}, {"targertID", n.yes}, {"targertID2", n.no}};
   return graph.dump(1);
+}
+
+// A graph whose main walk announces `skill` and rests on node 0, and whose battle-start, turn-start,
+// hurt and die chains print "start", "turn", "hurt" and "die".
+inline std::vector<Node> reactingGraph(std::int32_t skill) {
+  using Kind = forkAI::ForkAiKind;
+  return {{0, Kind::CalculateNextSkill, std::to_string(skill), 0},
+          {10, Kind::OnBattleStart, "", 11},
+          {11, Kind::Print, "start"},
+          {20, Kind::OnTurnStart, "", 21},
+          {21, Kind::Print, "turn"},
+          {30, Kind::OnHurtEvent, "", 31},
+          {31, Kind::Print, "hurt"},
+          {40, Kind::OnDieEvent, "", 41},
+          {41, Kind::Print, "die"}};
 }
 
 }  // namespace aitest

@@ -36,6 +36,16 @@ class FightFlowTest : public FightStand {
     for (const char* name : names)
       game.dispatchers.global.AddEventListener(name, kestrel::basic::Listener::of(&line, &Timeline::on));
   }
+  // A hero of 7 HP ends the first turn against a monster that hits 5 twice.
+  void loseTheFirstTurn() {
+    monsterRecord(1, 50, 201);
+    fightOf({1});
+    cardRecord(10, 100);
+    deck({10, 10, 10, 10, 10});
+    topInfo.model->hp = 7;
+    startFight();
+    ASSERT_TRUE(endTurn(20));
+  }
   static std::vector<std::int32_t> ids(const CardList& cards) {
     std::vector<std::int32_t> out;
     for (const auto& c : cards) out.push_back(c->ID);
@@ -199,13 +209,7 @@ TEST_F(FightFlowTest, KillingTheLastRealMonsterWinsTwoSecondsLaterEvenWithAGhost
 }
 
 TEST_F(FightFlowTest, TheHerosDeathLosesTheFightTwoSecondsLater) {
-  monsterRecord(1, 50, 201);
-  fightOf({1});
-  cardRecord(10, 100);
-  deck({10, 10, 10, 10, 10});
-  topInfo.model->hp = 7;
-  startFight();
-  ASSERT_TRUE(endTurn(20));
+  loseTheFirstTurn();
   EXPECT_EQ(outcomes, std::vector<bool>{false});
   EXPECT_LE(topInfo.model->hp, 0);
 }
@@ -242,13 +246,7 @@ TEST_F(FightFlowTest, LeavingTheFightTakesTheBattlefieldAway) {
 // A lost fight is not left through "ExitBattle": its field and the monsters still standing go when
 // the fight's screen closes, and the next fight has its own.
 TEST_F(FightFlowTest, ALostFightsBattlefieldGoesWithItsStandingMonstersWhenTheScreenCloses) {
-  monsterRecord(1, 50, 201);
-  fightOf({1});
-  cardRecord(10, 100);
-  deck({10, 10, 10, 10, 10});
-  topInfo.model->hp = 7;
-  startFight();
-  ASSERT_TRUE(endTurn(20));
+  loseTheFirstTurn();
   ASSERT_EQ(outcomes, std::vector<bool>{false});
   const engine::Ref<engine::GameObject> body = model.enemyStates.at(0)->roleObject;
   ASSERT_TRUE(body);

@@ -28,15 +28,7 @@ class ForkAiEventsTest : public ForkAiBattleFixture {
   }
   // Each event node of kind k prints its name; the main walk rests on node 0.
   void reacting() {
-    graph("reacting", {{0, Kind::CalculateNextSkill, std::to_string(kClaw), 0},
-                       {10, Kind::OnBattleStart, "", 11},
-                       {11, Kind::Print, "start"},
-                       {20, Kind::OnTurnStart, "", 21},
-                       {21, Kind::Print, "turn"},
-                       {30, Kind::OnHurtEvent, "", 31},
-                       {31, Kind::Print, "hurt"},
-                       {40, Kind::OnDieEvent, "", 41},
-                       {41, Kind::Print, "die"}});
+    graph("reacting", aitest::reactingGraph(kClaw));
   }
 };
 

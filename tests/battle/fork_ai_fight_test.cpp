@@ -73,15 +73,7 @@ TEST_F(ForkAiFightTest, AMonsterAnnouncesAndActsByItsGraphTurnAfterTurn) {
 }
 
 TEST_F(ForkAiFightTest, ChainsFollowTheFightAndACardsKillingHitEndsInTheDieChain) {
-  graph("watcher", {{0, Kind::CalculateNextSkill, std::to_string(kClaw), 0},
-                    {10, Kind::OnBattleStart, "", 11},
-                    {11, Kind::Print, "start"},
-                    {20, Kind::OnTurnStart, "", 21},
-                    {21, Kind::Print, "turn"},
-                    {30, Kind::OnHurtEvent, "", 31},
-                    {31, Kind::Print, "hurt"},
-                    {40, Kind::OnDieEvent, "", 41},
-                    {41, Kind::Print, "die"}});
+  graph("watcher", aitest::reactingGraph(kClaw));
   aiMonster(1, 6, "watcher");
   monsterRecord(2, 50, kClaw);
   fightOf({1, 2});
