@@ -50,6 +50,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--screenshot-tour") {
       cl.screenshotDir = value();
       cl.headless = true;
+    } else if (a == "--autoplay") {
+      cl.autoplayRuns = toInt(a, value());
+      if (*cl.autoplayRuns < 1) throw std::invalid_argument("--autoplay needs at least 1 run");
+      cl.headless = true;
+    } else if (a == "--role")
+      cl.role = toInt(a, value());
+    else if (a == "--policy") {
+      cl.policy = value();
+      if (cl.policy != "greedy" && cl.policy != "random")
+        throw std::invalid_argument("--policy needs greedy or random, got '" + cl.policy + "'");
     } else if (a == "--ai-dry-run")
       cl.aiDryRun = value();
     else if (a == "--size") {
@@ -70,6 +80,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 const char* usage() {
   return "usage: cloudpeak [--headless] [--frames N] [--screenshot-tour DIR] [--size WxH] [--prefs PATH]\n"
          "                 [--data-dir DIR] [--lang zh-CN|zh-TW|en] [--seed N] [--ai-dry-run GRAPH]\n"
+         "                 [--autoplay N [--role ID] [--policy greedy|random]]\n"
          "  --headless             run without a window (fixed 1/60 s frames), then leave\n"
          "  --frames N             frames a headless run lasts (default 120)\n"
          "  --screenshot-tour DIR  headless: write a PNG of each screen state into DIR\n"
@@ -80,7 +91,12 @@ const char* usage() {
          "  --lang LANGUAGE        play in zh-CN, zh-TW or en from now on (stored like the settings' choice)\n"
          "  --seed N               seed of the game's random generator\n"
          "  --ai-dry-run GRAPH     walk the monster AI graph GRAPH (ai/GRAPH.json) every 0.1 s without a\n"
-         "                         fight, writing its log lines\n";
+         "                         fight, writing its log lines\n"
+         "  --autoplay N           headless: play N whole runs with a simple policy on seeds --seed, --seed + 1, ...\n"
+         "                         (default 1), print one line per run and a summary; the store is kept in memory\n"
+         "                         unless --prefs is given\n"
+         "  --role ID              autoplay: the role of every run (default: the one role creation preselects)\n"
+         "  --policy NAME          autoplay: greedy (default) or random\n";
 }
 
 }  // namespace app

@@ -11,10 +11,13 @@ struct CommandLine {
   std::string prefsPath;  // empty: the user's data folder (or CLOUDPEAK_PREFS)
   std::string dataDir;    // empty: StreamingAssets next to the program (or CLOUDPEAK_DATA_DIR)
   std::optional<int> seed;
-  std::optional<int> lanID;   // --lang: 0 zh-CN, 1 zh-TW, 2 en
-  int frames = 120;           // headless: frames to run before leaving
-  std::string screenshotDir;  // set: headless tour writing one PNG per screen state
-  std::string aiDryRun;       // set: walks this AI graph on a timer in dry-run mode, logging its lines
+  std::optional<int> lanID;         // --lang: 0 zh-CN, 1 zh-TW, 2 en
+  int frames = 120;                 // headless: frames to run before leaving
+  std::string screenshotDir;        // set: headless tour writing one PNG per screen state
+  std::string aiDryRun;             // set: walks this AI graph on a timer in dry-run mode, logging its lines
+  std::optional<int> autoplayRuns;  // --autoplay N: plays N runs headless and prints their figures
+  std::optional<int> role;          // --role: the role of the autoplayed runs
+  std::string policy = "greedy";    // --policy: greedy or random
   int width = 1600, height = 900;
   bool help = false;
 };

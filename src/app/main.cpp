@@ -2,7 +2,9 @@
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <iostream>
 
+#include "app/autoplay/autoplay.h"
 #include "app/boot/launch.h"
 #include "app/command_line.h"
 #include "app/engine_setup.h"
@@ -52,14 +54,24 @@ int main(int argc, char** argv) {
     if (!cl.dataDir.empty()) kestrel::basic::PathManager::setStreamingAssetsPath(cl.dataDir);
     engine::App application({.headless = cl.headless});
     engine::Random::InitState(cl.seed.value_or(static_cast<int>(std::time(nullptr))));
-    engine::PlayerPrefs::open(cl.prefsPath.empty() ? engine::defaultPrefsPath() : cl.prefsPath);
+    // Simulated runs never touch the player's own store.
+    const std::string defaultPrefs = cl.autoplayRuns ? ":memory:" : engine::defaultPrefsPath();
+    engine::PlayerPrefs::open(cl.prefsPath.empty() ? defaultPrefs : cl.prefsPath);
     if (cl.lanID) modules::setting::SettingModule::storeLanguage(*cl.lanID);
     app::EngineSetup engine(application, {.headless = cl.headless, .width = cl.width, .height = cl.height});
     engine::GameObject::create("window")->AddComponent<WindowKeys>()->setEngine(&engine);
     app::launchGame();
     if (!cl.aiDryRun.empty()) forkAI::battle::ForkAiMonster::startDryRun(cl.aiDryRun);
 
-    if (!cl.screenshotDir.empty()) {
+    int status = 0;
+    if (cl.autoplayRuns) {
+      status = app::autoplay::runAutoplay(application,
+                                          {.runs = *cl.autoplayRuns,
+                                           .seed = static_cast<std::uint32_t>(cl.seed.value_or(1)),
+                                           .role = cl.role,
+                                           .policy = *app::autoplay::policyNamed(cl.policy)},
+                                          std::cout, std::cerr);
+    } else if (!cl.screenshotDir.empty()) {
       const int pictures = app::runScreenshotTour(application, engine, cl.screenshotDir);
       engine::Log::info("wrote " + std::to_string(pictures) + " screenshots into " + cl.screenshotDir);
     } else if (cl.headless) {
@@ -71,7 +83,7 @@ int main(int argc, char** argv) {
     // The modules go while the engine and the dispatchers they listen on still exist.
     ModulesManager::removeAll();
     engine::PlayerPrefs::close();
-    return application.exitStatus();
+    return status ? status : application.exitStatus();
   } catch (const std::exception& e) {
     ModulesManager::removeAll();
     engine::Log::error(std::string("cloudpeak stopped: ") + e.what());

@@ -1,5 +1,7 @@
 #include "battle/roles/hero_logic.h"
 
+#include <memory>
+
 #include "battle/battle_event.h"
 #include "battle/roles/battle_access.h"
 #include "data/base_data.h"
@@ -19,9 +21,12 @@ void dispatch(const char* event, kestrel::basic::Args args) {
 
 void dispatchUpdateHP() { dispatch(topinfo::TopInfoEvent::UpdateHP, {}); }
 
-engine::Routine loseFightLater() {
+engine::Routine loseFightLater(std::weak_ptr<BaseRoleLogic> fallen) {
   co_await engine::WaitForSeconds{2};
   if (!ModulesManager::battle) co_return;  // the fight's module is gone with the program
+  // Only the fight the hero fell in is lost: a run left and begun again by then has a new hero.
+  const std::shared_ptr<BaseRoleLogic> hero = fallen.lock();
+  if (!hero || battleModel().myState != hero) co_return;
   const BattleTurnState state = battleModel().battleTurnState;
   if (state != BattleTurnState::EXIT && state != BattleTurnState::LOOTING) dispatch(BattleEvent::BattleFinish, {false});
 }
@@ -53,6 +58,11 @@ void HeroLogic::costHP(std::int32_t cost, std::int32_t& finalCost, bool& fullDef
   if (finalCost > 0) ++battleModel().thisTurnHeroHurtCount;
 }
 
-void HeroLogic::onDie() { engine::App::current().scheduler().start(loseFightLater()); }
+void HeroLogic::onDie() {
+  // Every later blow on the fallen hero comes here too; the fight is lost once.
+  if (defeatAnnounced_) return;
+  defeatAnnounced_ = true;
+  engine::App::current().scheduler().start(loseFightLater(weak_from_this()));
+}
 
 }  // namespace modules::battle

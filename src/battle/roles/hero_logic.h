@@ -18,8 +18,11 @@ class HeroLogic : public BaseRoleLogic {
   // The hit as for every role; a hit that cost HP also counts as a hurt of this turn.
   void costHP(std::int32_t cost, std::int32_t& finalCost, bool& fullDefence,
               const std::shared_ptr<BaseRoleLogic>& attacker) override;
-  // The fight is lost 2 s later, unless it was decided by then.
+  // The fight is lost 2 s later, once, unless it was decided by then or is no longer this hero's.
   void onDie() override;
+
+ private:
+  bool defeatAnnounced_ = false;
 };
 
 }  // namespace modules::battle
