@@ -36,9 +36,9 @@ class FightFlowTest : public FightStand {
     for (const char* name : names)
       game.dispatchers.global.AddEventListener(name, kestrel::basic::Listener::of(&line, &Timeline::on));
   }
-  // A hero of 7 HP ends the first turn against a monster that hits 5 twice.
-  void loseTheFirstTurn() {
-    monsterRecord(1, 50, 201);
+  // A hero of 7 HP ends the first turn against a monster using `skill` (by default: 5, twice).
+  void loseTheFirstTurn(std::int32_t skill = 201) {
+    monsterRecord(1, 50, skill);
     fightOf({1});
     cardRecord(10, 100);
     deck({10, 10, 10, 10, 10});
@@ -212,6 +212,35 @@ TEST_F(FightFlowTest, TheHerosDeathLosesTheFightTwoSecondsLater) {
   loseTheFirstTurn();
   EXPECT_EQ(outcomes, std::vector<bool>{false});
   EXPECT_LE(topInfo.model->hp, 0);
+}
+
+// The defeat comes once however many blows follow the killing one, and only to the fight the hero
+// fell in: a run left and begun again within the 2 s is not ended by it.
+TEST_F(FightFlowTest, TheDefeatComesOnceHoweverManyBlowsFollow) {
+  skillRecord(202, {20}).attackNum = 4;
+  loseTheFirstTurn(202);
+  ASSERT_EQ(outcomes, std::vector<bool>{false});
+  model.battleTurnState = BattleTurnState::STARTING;  // nobody marks the lost fight decided
+  stepSeconds(5);
+  EXPECT_EQ(outcomes, std::vector<bool>{false});
+}
+
+TEST_F(FightFlowTest, ADefeatDueAfterTheNextFightBeganDoesNotEndIt) {
+  monsterRecord(1, 50, 201);
+  monsterRecord(2, 50, 200);
+  fightOf({1});
+  cardRecord(10, 100);
+  deck({10, 10, 10, 10, 10});
+  topInfo.model->hp = 7;
+  startFight();
+  battle.logic->finishTurn();
+  ASSERT_TRUE(stepUntil([this] { return topInfo.model->hp <= 0; }, 10));
+  kestrel::ui::HideViewCmd(ModuleEnum::Battle).execute();
+  topInfo.model->hp = 60;
+  fightOf({2});
+  startFight();
+  stepSeconds(5);
+  EXPECT_TRUE(outcomes.empty());
 }
 
 TEST_F(FightFlowTest, TheHurtTallyNamesTheMostHurtMonsterOfTheTurn) {
