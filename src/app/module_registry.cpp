@@ -29,27 +29,6 @@ M* ModulesManager::add(M*& field) {
   return field;
 }
 
-void ModulesManager::removeAll() {
-  allModules.clear();
-  passport = nullptr;
-  startMenu = nullptr;
-  levels = nullptr;
-  createrole = nullptr;
-  battle = nullptr;
-  topInfo = nullptr;
-  tipManager = nullptr;
-  magicWeapon = nullptr;
-  drug = nullptr;
-  rest = nullptr;
-  shop = nullptr;
-  adventure = nullptr;
-  treasure = nullptr;
-  setting = nullptr;
-  pauseGame = nullptr;
-  baolu = nullptr;
-  battleLoots = nullptr;
-}
-
 void ModulesManager::init() {
   removeAll();
   kestrel::basic::EventDispatcher::globalDispatcher().transmitDispatcher =

@@ -27,6 +27,27 @@ modules::battleloots::BattleLootsModule* ModulesManager::battleLoots = nullptr;
 std::vector<std::unique_ptr<kestrel::ui::basic::BaseModule>> ModulesManager::allModules;
 std::shared_ptr<engine::Pack> ModulesManager::currentLanAb;
 
+void ModulesManager::removeAll() {
+  allModules.clear();
+  passport = nullptr;
+  startMenu = nullptr;
+  levels = nullptr;
+  createrole = nullptr;
+  battle = nullptr;
+  topInfo = nullptr;
+  tipManager = nullptr;
+  magicWeapon = nullptr;
+  drug = nullptr;
+  rest = nullptr;
+  shop = nullptr;
+  adventure = nullptr;
+  treasure = nullptr;
+  setting = nullptr;
+  pauseGame = nullptr;
+  baolu = nullptr;
+  battleLoots = nullptr;
+}
+
 std::shared_ptr<engine::Pack> ModulesManager::globalUIRes() {
   return currentLanAb ? currentLanAb : kestrel::basic::AssetBundleManager::getOne("uires.abd");
 }

@@ -68,18 +68,7 @@ class RewardsWorld : public ::testing::Test {
   }
   ~RewardsWorld() override {
     r3::shared::ModulesExtension::battleLoader() = nullptr;
-    ModulesManager::allModules.clear();
-    ModulesManager::passport = nullptr;
-    ModulesManager::levels = nullptr;
-    ModulesManager::battle = nullptr;
-    ModulesManager::topInfo = nullptr;
-    ModulesManager::magicWeapon = nullptr;
-    ModulesManager::drug = nullptr;
-    ModulesManager::rest = nullptr;
-    ModulesManager::shop = nullptr;
-    ModulesManager::adventure = nullptr;
-    ModulesManager::treasure = nullptr;
-    ModulesManager::battleLoots = nullptr;
+    ModulesManager::removeAll();
     clearTables();
     // Screens shown here start loading their packs; a load left half-way would hold up the next test.
     kestrel::basic::AssetBundleManager::allitems.clear();

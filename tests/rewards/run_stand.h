@@ -70,17 +70,7 @@ class RunStand : public battletest::FightStand {
     boot();
   }
   ~RunStand() override {
-    ModulesManager::allModules.clear();
-    ModulesManager::startMenu = nullptr;
-    ModulesManager::levels = nullptr;
-    ModulesManager::magicWeapon = nullptr;
-    ModulesManager::drug = nullptr;
-    ModulesManager::rest = nullptr;
-    ModulesManager::shop = nullptr;
-    ModulesManager::adventure = nullptr;
-    ModulesManager::treasure = nullptr;
-    ModulesManager::pauseGame = nullptr;
-    ModulesManager::battleLoots = nullptr;
+    ModulesManager::removeAll();
     BaseData::DropBaseMap.clear();
     BaseData::DropItemBaseMap.clear();
     BaseData::DropGroupBaseMap.clear();
