@@ -1,8 +1,8 @@
 // Draws the game's interface art from code, so that no picture is committed: each recipe paints one
 // sprite with cairo and writes art/<name>.png (plus art/<name>.json when it has nine-slice borders).
-// usage: artgen OUT_PACK_DIR RECIPE[:ASSET]...   (no recipes: every recipe)
+// usage: artgen OUT_PACK_DIR RECIPE[/KEY=VALUE...][:ASSET]...   (no recipes: every recipe)
 // ASSET names the sprite when it differs from the recipe, so that a language pack can hold its own
-// drawing under the name the base pack uses.
+// drawing under the name the base pack uses and one family recipe can draw many pictures.
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
@@ -24,16 +24,18 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path art = std::filesystem::path(argv[1]) / "art";
   std::filesystem::create_directories(art);
-  std::vector<std::pair<std::string, std::string>> wanted;  // recipe, asset
-  for (int i = 2; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const auto colon = arg.find(':');
-    wanted.emplace_back(arg.substr(0, colon), colon == std::string::npos ? arg : arg.substr(colon + 1));
+  std::vector<std::pair<std::string, artgen::Params>> wanted;  // recipe, what to draw
+  try {
+    for (int i = 2; i < argc; ++i) wanted.push_back(artgen::parseEntry(argv[i]));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "artgen: %s\n", e.what());
+    return 1;
   }
   if (wanted.empty())
-    for (const auto& r : artgen::recipes()) wanted.emplace_back(r.name, r.name);
+    for (const auto& r : artgen::recipes()) wanted.push_back(artgen::parseEntry(r.name));
   int made = 0;
-  for (const auto& [recipe, asset] : wanted) {
+  for (const auto& [recipe, params] : wanted) {
+    const std::string& asset = params.asset;
     const auto found = std::find_if(artgen::recipes().begin(), artgen::recipes().end(),
                                     [&](const artgen::Recipe& r) { return r.name == recipe; });
     if (found == artgen::recipes().end()) {
@@ -43,7 +45,14 @@ int main(int argc, char** argv) {
     const artgen::Recipe& r = *found;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.width, r.height);
     cairo_t* cr = cairo_create(surface);
-    r.paint(cr, r.width, r.height);
+    try {
+      r.paint(cr, r.width, r.height, params);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "artgen: %s\n", e.what());
+      cairo_destroy(cr);
+      cairo_surface_destroy(surface);
+      return 1;
+    }
     cairo_destroy(cr);
     const auto png = art / (asset + ".png");
     const cairo_status_t status = cairo_surface_write_to_png(surface, png.c_str());

@@ -2,18 +2,47 @@
 #include <cairo.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace artgen {
 
+// What one list entry asks of its recipe: "RECIPE/key=value/key=value:ASSET". A family of pictures
+// (every card's picture, every monster) is one recipe drawn with other parameters.
+struct Params {
+  std::string asset;  // the sprite's name
+  std::map<std::string, std::string> values;
+
+  std::string text(const std::string& key, const std::string& fallback = {}) const;
+  double number(const std::string& key, double fallback) const;
+  // A number from the asset's name, so that pictures of one family differ without a seed each.
+  unsigned seed() const;
+};
+
 struct Recipe {
+  using Paint = std::function<void(cairo_t*, int w, int h, const Params&)>;
+  using PlainPaint = void (*)(cairo_t*, int w, int h);
+
+  Recipe(std::string name, int width, int height, int border, Paint paint);
+  Recipe(std::string name, int width, int height, int border, PlainPaint paint);
+
   std::string name;
   int width, height;
   int border;  // nine-slice border in pixels on every side; 0: a plain picture
-  std::function<void(cairo_t*, int w, int h)> paint;
+  Paint paint;
 };
 
+// One function per family file; recipes() joins them.
+std::vector<Recipe> interfaceRecipes();  // panels, buttons, title art
+std::vector<Recipe> creatureRecipes();   // monsters, the roles, people met on the road
+std::vector<Recipe> sceneryRecipes();    // battle and story backgrounds, event pictures
+std::vector<Recipe> effectRecipes();     // sprites of skill, buff and scene effects, intent marks
+std::vector<Recipe> iconRecipes();       // card pictures, buff icons
+
 const std::vector<Recipe>& recipes();
+
+// "RECIPE/k=v/k=v:ASSET" split into the recipe's name and its parameters; throws on a bad pair.
+std::pair<std::string, Params> parseEntry(const std::string& entry);
 
 }  // namespace artgen

@@ -1,0 +1,7 @@
+#include "recipes.h"
+
+namespace artgen {
+
+std::vector<Recipe> creatureRecipes() { return {}; }
+
+}  // namespace artgen

@@ -1,0 +1,7 @@
+#include "recipes.h"
+
+namespace artgen {
+
+std::vector<Recipe> iconRecipes() { return {}; }
+
+}  // namespace artgen
