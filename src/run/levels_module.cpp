@@ -1,7 +1,9 @@
 #include "run/levels_module.h"
 
+#include <charconv>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string>
 
 #include "frame/module_enum.h"
 #include "platform/log.h"
@@ -11,15 +13,16 @@ namespace modules::levels {
 
 namespace {
 
-nlohmann::json toJson(const NodeVo& node) {
-  return {{"valid", node.valid},
-          {"row", node.row},
-          {"col", node.col},
-          {"littleRand", node.littleRand},
-          {"evnetType", node.evnetType},
-          {"evnetParam", node.evnetParam},
-          {"isFinished", node.isFinished},
-          {"enterable", node.enterable}};
+// The stored form of a node, written straight as text: the map is saved after every node, and
+// building a JSON tree of its 85 nodes cost more than the rest of the save.
+void appendJson(const NodeVo& node, std::string& out) {
+  auto flag = [](bool b) { return b ? "true" : "false"; };
+  char rand[32];
+  const auto end = std::to_chars(rand, rand + sizeof rand, node.littleRand).ptr;  // shortest exact form
+  out += "{\"col\":" + std::to_string(node.col) + ",\"enterable\":" + flag(node.enterable) +
+         ",\"evnetParam\":" + std::to_string(node.evnetParam) + ",\"evnetType\":" + std::to_string(node.evnetType) +
+         ",\"isFinished\":" + flag(node.isFinished) + ",\"littleRand\":" + std::string(rand, end) +
+         ",\"row\":" + std::to_string(node.row) + ",\"valid\":" + flag(node.valid) + "}";
 }
 
 NodeVo nodeFromJson(const nlohmann::json& stored) {
@@ -61,11 +64,17 @@ void LevelsModule::init() {
 
 void LevelsModule::saveModel() {
   if (!model->levelLayoutData) return;
-  nlohmann::json grid = nlohmann::json::array();
+  std::string grid = "[";
   for (const auto& column : *model->levelLayoutData)
-    for (const NodeVo& node : column) grid.push_back(toJson(node));
-  engine::PlayerPrefs::SetString(kLevelsKey, grid.dump());
-  engine::PlayerPrefs::SetString(kBossKey, toJson(model->levelBoss).dump());
+    for (const NodeVo& node : column) {
+      if (grid.size() > 1) grid += ',';
+      appendJson(node, grid);
+    }
+  grid += ']';
+  std::string boss;
+  appendJson(model->levelBoss, boss);
+  engine::PlayerPrefs::SetString(kLevelsKey, grid);
+  engine::PlayerPrefs::SetString(kBossKey, boss);
   engine::PlayerPrefs::SetInt(kNodeXKey, model->currentNodeIndex.x);
   engine::PlayerPrefs::SetInt(kNodeYKey, model->currentNodeIndex.y);
   engine::PlayerPrefs::SetInt(kChapterKey, model->currentChapter);

@@ -37,4 +37,6 @@ engine::Routine EffectSound::playAfter(engine::Ref<EffectSound> self, float seco
   if (EffectSound* sound = self.get()) sound->playOwn();
 }
 
-void EffectSound::playOwn() { playSound(audio.get("EffectSound on '" + gameObject().pathFrom(nullptr) + "'")); }
+void EffectSound::playOwn() {
+  playSound(audio.get([this] { return "EffectSound on '" + gameObject().pathFrom(nullptr) + "'"; }));
+}

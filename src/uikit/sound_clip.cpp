@@ -20,7 +20,7 @@ std::shared_ptr<const engine::AudioClip> findSoundClip(std::string_view name, st
   return nullptr;
 }
 
-std::shared_ptr<const engine::AudioClip> SoundClip::get(std::string_view who) {
-  if (!clip && !name.empty()) clip = findSoundClip(name, who);
+std::shared_ptr<const engine::AudioClip> SoundClip::get(const std::function<std::string()>& who) {
+  if (!clip && !name.empty()) clip = findSoundClip(name, who());
   return clip;
 }

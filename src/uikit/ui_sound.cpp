@@ -7,7 +7,7 @@
 #include "uikit/effect_sound.h"
 
 std::shared_ptr<const engine::AudioClip> UISound::clip() {
-  return audio.get("UISound on '" + gameObject().pathFrom(nullptr) + "'");
+  return audio.get([this] { return "UISound on '" + gameObject().pathFrom(nullptr) + "'"; });
 }
 
 void UISound::playEffect() { EffectSound::playSound(clip()); }

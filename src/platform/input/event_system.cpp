@@ -135,6 +135,7 @@ void EventSystem::pollInput() {
 void EventSystem::apply(const Input& input) {
   switch (input.kind) {
     case Input::Kind::Move:
+      pointerInWindow_ = true;  // only a pointer inside reports moves; a headless one exists from its first
       delta_ = input.vector - position_;
       position_ = input.vector;
       hitFresh_ = false;

@@ -82,7 +82,9 @@ class EventSystem : public StageService {
   Vector2 position_{};
   Vector2 delta_{};
   Vector2 scrollDelta_{};
-  bool pointerInWindow_ = true;
+  // Until the pointer reports a position it points at nothing: a headless app has no pointer of its
+  // own, and ray casting for one every frame would cost a whole-scene walk for nothing.
+  bool pointerInWindow_ = false;
   bool hitFresh_ = false;  // hit_ was cast at the current position in this frame
   bool hitIsInterface_ = false;
   Ref<GameObject> hit_;
