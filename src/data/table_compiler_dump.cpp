@@ -1,5 +1,7 @@
 #include "data/table_compiler_dump.h"
 
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "data/byte_array.h"
@@ -77,4 +79,10 @@ nlohmann::ordered_json dumpTableFile(const std::vector<std::uint8_t>& data, cons
     blockAt = block.end;
   }
   return tables;
+}
+
+nlohmann::ordered_json dumpTableFileAt(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error(file + ": cannot open");
+  return dumpTableFile({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, file);
 }

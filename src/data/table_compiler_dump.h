@@ -9,3 +9,5 @@
 
 // Throws std::runtime_error naming `sourceName`, the table and the byte of a damaged block.
 nlohmann::ordered_json dumpTableFile(const std::vector<std::uint8_t>& bytes, const std::string& sourceName);
+// The table file `file` read and shown; also throws naming it when it cannot be opened.
+nlohmann::ordered_json dumpTableFileAt(const std::string& file);

@@ -114,8 +114,7 @@ class GraphCheck {
 }  // namespace
 
 GameTables readTables(const fs::path& tableFile) {
-  const std::string bytes = readText(tableFile);
-  const nlohmann::ordered_json dump = dumpTableFile({bytes.begin(), bytes.end()}, tableFile.string());
+  const nlohmann::ordered_json dump = dumpTableFileAt(tableFile.string());
   GameTables tables;
   for (const auto& monster : dump.value("MonsterBaseVo", nlohmann::ordered_json::array())) {
     const std::string graph = monster.value("fightAI", std::string());

@@ -1,8 +1,6 @@
 #include "glyph_check.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -65,12 +63,6 @@ class FaceCheck {
   std::set<char32_t> reported_;
 };
 
-std::vector<std::uint8_t> readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(file.string() + ": cannot open");
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The faces of a pack by name.
 std::map<std::string, FaceCheck> facesOf(engine::Pack& pack) {
   std::map<std::string, FaceCheck> faces;
@@ -92,8 +84,7 @@ void templateTexts(const nlohmann::json& object, const std::string& path,
 
 void checkLanguageTable(const fs::path& dir, std::map<std::string, FaceCheck>& interfaceFaces,
                         std::map<std::string, FaceCheck>& englishFaces, std::vector<std::string>& problems) {
-  const fs::path tables = dir / "data.tbl";
-  const nlohmann::ordered_json dump = dumpTableFile(readFile(tables), tables.string());
+  const nlohmann::ordered_json dump = dumpTableFileAt((dir / "data.tbl").string());
   const char* columns[] = {"cnLanguage", "tcLanguage", "enLanguage"};
   for (const auto& record : dump.value("LanguageBaseVo", nlohmann::ordered_json::array())) {
     const std::string key = record.value("ID", std::string());

@@ -46,13 +46,7 @@ int compile(const std::filesystem::path& contentDir, const std::filesystem::path
 }
 
 int dump(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::cerr << file.string() << ": cannot open\n";
-    return 1;
-  }
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::cout << dumpTableFile(bytes, file.string()).dump(2) << '\n';
+  std::cout << dumpTableFileAt(file.string()).dump(2) << '\n';
   return 0;
 }
 
