@@ -41,8 +41,7 @@ void BaseForkAi::init(const std::string& aiResName) {
 
 void BaseForkAi::loadAi(const std::string& aiResName, ForkAiNodeMap& map, ForkAiNodeVo*& entry) {
   engine::Log::info("loadAi:" + aiResName);
-  const std::string source = "AI graph '" + aiResName + "' (" + forkAiGraphFile(aiResName).string() + ")";
-  ForkAiGraph graph = parseForkAiGraph(loadForkAiText(aiResName), source);
+  ForkAiGraph graph = loadForkAiGraph(aiResName);
   map = std::move(graph.nodes);  // the nodes move over as they are, so the resolved successors stay valid
   entry = graph.entry;
   for (const std::int32_t id : graph.fileOrder) {

@@ -40,6 +40,18 @@ ForkAiNodeVo readNode(const Json& node, const std::string& where) {
   return vo;
 }
 
+// The node as its file writes it, without the resolved successors and the command.
+ForkAiNodeVo writtenCopy(const ForkAiNodeVo& node) {
+  ForkAiNodeVo copy;
+  copy.aiType = node.aiType;
+  copy.id = node.id;
+  copy.targertID = node.targertID;
+  copy.targertID2 = node.targertID2;
+  copy.param = node.param;
+  copy.paramArray = node.paramArray;
+  return copy;
+}
+
 ForkAiNodeVo* successor(ForkAiNodeMap& nodes, std::int32_t id, const char* member, const std::string& where) {
   if (id < 0) return nullptr;
   const auto found = nodes.find(id);
@@ -47,6 +59,22 @@ ForkAiNodeVo* successor(ForkAiNodeMap& nodes, std::int32_t id, const char* membe
     throw std::runtime_error(where + ": \"" + member + "\" " + std::to_string(id) + " is not a node of the graph");
   return &found->second;
 }
+
+void resolveSuccessors(ForkAiGraph& graph, const std::string& source) {
+  for (const std::int32_t id : graph.fileOrder) {
+    ForkAiNodeVo& node = graph.nodes.at(id);
+    const std::string where = source + ": node " + std::to_string(id);
+    node.targertVo = successor(graph.nodes, node.targertID, "targertID", where);
+    node.targertVo2 = successor(graph.nodes, node.targertID2, "targertID2", where);
+    if (node.id == 0) graph.entry = &node;
+  }
+}
+
+// A graph file as last parsed.
+struct ReadGraph {
+  std::string text;
+  ForkAiGraph graph;
+};
 
 }  // namespace
 
@@ -82,14 +110,26 @@ ForkAiGraph parseForkAiGraph(const std::string& text, const std::string& source)
       throw std::runtime_error(where + ": node id " + std::to_string(*id) + " is written twice");
     graph.fileOrder.push_back(*id);
   }
-  for (const std::int32_t id : graph.fileOrder) {
-    ForkAiNodeVo& node = graph.nodes.at(id);
-    const std::string where = source + ": node " + std::to_string(id);
-    node.targertVo = successor(graph.nodes, node.targertID, "targertID", where);
-    node.targertVo2 = successor(graph.nodes, node.targertID2, "targertID2", where);
-    if (node.id == 0) graph.entry = &node;
-  }
+  resolveSuccessors(graph, source);
   return graph;
+}
+
+ForkAiGraph loadForkAiGraph(const std::string& aiResName) {
+  static std::map<std::filesystem::path, ReadGraph> parsed;
+  const std::filesystem::path file = forkAiGraphFile(aiResName);
+  const std::string source = "AI graph '" + aiResName + "' (" + file.string() + ")";
+  std::string text = loadForkAiText(aiResName);  // read each time: a file written anew is parsed anew
+  auto known = parsed.find(file);
+  if (known == parsed.end() || known->second.text != text) {
+    ForkAiGraph graph = parseForkAiGraph(text, source);
+    known = parsed.insert_or_assign(file, ReadGraph{std::move(text), std::move(graph)}).first;
+  }
+  const ForkAiGraph& kept = known->second.graph;
+  ForkAiGraph copy;
+  copy.fileOrder = kept.fileOrder;
+  for (const auto& [id, node] : kept.nodes) copy.nodes.emplace(id, writtenCopy(node));
+  resolveSuccessors(copy, source);
+  return copy;
 }
 
 }  // namespace forkAI

@@ -32,4 +32,9 @@ std::string loadForkAiText(const std::string& aiResName);
 // std::runtime_error naming `source` and, for a bad node, its member name and what is wrong.
 ForkAiGraph parseForkAiGraph(const std::string& text, const std::string& source);
 
+// The graph of that name, parsed when its file's text is new, then handed out as a fresh copy: each
+// runner owns its nodes (commands, counters), while the monsters of a run parse each graph once.
+// Throws like the two above.
+ForkAiGraph loadForkAiGraph(const std::string& aiResName);
+
 }  // namespace forkAI

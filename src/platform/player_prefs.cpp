@@ -211,6 +211,7 @@ void PrefsStore::SetInt(std::string_view key, int value) { set(key, value); }
 
 void PrefsStore::set(std::string_view key, Value value) {
   const auto found = values_.find(key);
+  if (found != values_.end() && found->second == value) return;  // the store already holds it, or will
   if (found != values_.end())
     found->second = std::move(value);
   else

@@ -1,5 +1,6 @@
 #include "rewards/drug_module.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -113,7 +114,12 @@ void DrugModule::init() {
   battle::ItemHooks::instance().addDrug = [logic = logic.get()](std::int32_t itemID) { return logic->addDrug(itemID); };
 }
 
-void DrugModule::saveModel() { engine::PlayerPrefs::SetString(kStoreKey, storedDrugsText(*model)); }
+void DrugModule::saveModel() {
+  const bool same = saved_.drugCellCount == model->drugCellCount &&
+                    std::equal(saved_.drugs.begin(), saved_.drugs.end(), model->drugs.begin(), model->drugs.end());
+  if (!same) saved_ = {{model->drugs.begin(), model->drugs.end()}, model->drugCellCount, storedDrugsText(*model)};
+  engine::PlayerPrefs::SetString(kStoreKey, saved_.text);
+}
 
 void DrugModule::loadModel() {
   if (!engine::PlayerPrefs::HasKey(kStoreKey)) {

@@ -81,6 +81,16 @@ class DrugModule : public kestrel::ui::basic::ModelServiceModule<DrugModel, Drug
   // with the key named and changes nothing.
   void loadModel() override;
   void clearModel() override;
+
+ private:
+  // The slots and the text last saved: records are immutable, so unchanged slots (the same records)
+  // give the same text, and the run saves after every node.
+  struct SavedText {
+    std::vector<DrugModel::Slot> drugs;
+    std::int32_t drugCellCount = -1;
+    std::string text;
+  };
+  SavedText saved_;
 };
 
 }  // namespace modules::drug
