@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -88,9 +87,12 @@ std::filesystem::path forkAiGraphFile(const std::string& aiResName) {
 
 std::string loadForkAiText(const std::string& aiResName) {
   const std::filesystem::path file = forkAiGraphFile(aiResName);
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) throw std::runtime_error("AI graph '" + aiResName + "': cannot read " + file.string());
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text(static_cast<std::size_t>(in.tellg()), '\0');  // read whole: every monster reads its graph
+  in.seekg(0).read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!in) throw std::runtime_error("AI graph '" + aiResName + "': cannot read " + file.string());
+  return text;
 }
 
 ForkAiGraph parseForkAiGraph(const std::string& text, const std::string& source) {

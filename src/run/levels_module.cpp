@@ -1,6 +1,7 @@
 #include "run/levels_module.h"
 
 #include <charconv>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -18,11 +19,15 @@ namespace {
 void appendJson(const NodeVo& node, std::string& out) {
   auto flag = [](bool b) { return b ? "true" : "false"; };
   char rand[32];
-  const auto end = std::to_chars(rand, rand + sizeof rand, node.littleRand).ptr;  // shortest exact form
-  out += "{\"col\":" + std::to_string(node.col) + ",\"enterable\":" + flag(node.enterable) +
-         ",\"evnetParam\":" + std::to_string(node.evnetParam) + ",\"evnetType\":" + std::to_string(node.evnetType) +
-         ",\"isFinished\":" + flag(node.isFinished) + ",\"littleRand\":" + std::string(rand, end) +
-         ",\"row\":" + std::to_string(node.row) + ",\"valid\":" + flag(node.valid) + "}";
+  *std::to_chars(rand, rand + sizeof rand - 1, node.littleRand).ptr = '\0';  // shortest exact form
+  char text[256];
+  const int length = std::snprintf(
+      text, sizeof text,
+      "{\"col\":%d,\"enterable\":%s,\"evnetParam\":%d,\"evnetType\":%d,\"isFinished\":%s,\"littleRand\":%s,"
+      "\"row\":%d,\"valid\":%s}",
+      node.col, flag(node.enterable), node.evnetParam, node.evnetType, flag(node.isFinished), rand, node.row,
+      flag(node.valid));
+  out.append(text, static_cast<std::size_t>(length));
 }
 
 NodeVo nodeFromJson(const nlohmann::json& stored) {
@@ -65,6 +70,7 @@ void LevelsModule::init() {
 void LevelsModule::saveModel() {
   if (!model->levelLayoutData) return;
   std::string grid = "[";
+  grid.reserve(160 * kLevelCols * kLevelRows);
   for (const auto& column : *model->levelLayoutData)
     for (const NodeVo& node : column) {
       if (grid.size() > 1) grid += ',';
