@@ -54,8 +54,10 @@ int main(int argc, char** argv) {
     if (!cl.dataDir.empty()) kestrel::basic::PathManager::setStreamingAssetsPath(cl.dataDir);
     engine::App application({.headless = cl.headless});
     engine::Random::InitState(cl.seed.value_or(static_cast<int>(std::time(nullptr))));
-    // Simulated runs never touch the player's own store.
-    const std::string defaultPrefs = cl.autoplayRuns ? ":memory:" : engine::defaultPrefsPath();
+    // Simulated runs and the screenshot tour (which plays fights and switches languages) never
+    // touch the player's own store.
+    const bool ownStore = !cl.autoplayRuns && cl.screenshotDir.empty();
+    const std::string defaultPrefs = ownStore ? engine::defaultPrefsPath() : ":memory:";
     engine::PlayerPrefs::open(cl.prefsPath.empty() ? defaultPrefs : cl.prefsPath);
     if (cl.lanID) modules::setting::SettingModule::storeLanguage(*cl.lanID);
     app::EngineSetup engine(application, {.headless = cl.headless, .width = cl.width, .height = cl.height});

@@ -2,13 +2,20 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
+#include "app/autoplay/screen_stand_ins.h"
 #include "app/boot/cg_movie.h"
+#include "battle/battle_event.h"
+#include "data/base_data.h"
 #include "frame/base_module.h"
 #include "frame/commands.h"
 #include "frame/modules_manager.h"
 #include "frame/ui/base_panel.h"
 #include "platform/log.h"
+#include "run/levels/node_vo.h"
+#include "run/modules_extension.h"
+#include "run/passport_module.h"
 #include "run/setting_module.h"
 #include "run/start_menu_module.h"
 
@@ -27,6 +34,23 @@ engine::Vector2 screenCentre(const engine::GameObject& go) {
 engine::GameObject* startMenu() {
   auto* panel = ModulesManager::startMenu ? ModulesManager::startMenu->getPanel() : nullptr;
   return panel && panel->gameObject().activeInHierarchy() ? &panel->gameObject() : nullptr;
+}
+
+// A run of the first role, begun as role creation's Start button begins it.
+void beginRun(engine::App& app) {
+  kestrel::ui::HideViewCmd(ModuleEnum::START_MENU).execute();
+  modules::passport::PassportLogic& passport = *ModulesManager::passport->logic;
+  passport.createRole(1, {});
+  passport.loginRole();
+  app.runFrames(3);
+}
+
+// The battle map groups whose first fight the tour shows: the chapter's fights, elites and boss.
+std::vector<std::int32_t> fightGroups() {
+  std::vector<std::int32_t> groups;
+  for (const auto& [group, maps] : BaseData::BattleMapBaseMap)
+    if (!maps.empty()) groups.push_back(group);
+  return groups;
 }
 
 }  // namespace
@@ -79,6 +103,20 @@ int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& 
     shot(name, 1920, 1080);
   }
   ModulesManager::setting->logic->changeOrLoadLanID(0);
+
+  // Each kind of fight as the battle scene draws it, a moment after the monsters came on; the
+  // run's screens are stood in for until their templates exist.
+  const autoplay::ScreenStandIns standIns;
+  beginRun(app);
+  for (const std::int32_t group : fightGroups()) {
+    r3::shared::ModulesExtension::loadBattle(static_cast<std::int32_t>(modules::levels::LevelEventType::MONSTER),
+                                             group);
+    app.advanceSeconds(2.5);
+    shot("battle_group_" + std::to_string(group), 1920, 1080);
+    kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(modules::battle::BattleEvent::ExitBattle,
+                                                                      kestrel::basic::Args{});
+    app.advanceSeconds(1);
+  }
   return pictures;
 }
 

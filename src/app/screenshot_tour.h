@@ -8,7 +8,8 @@
 namespace app {
 
 // From a launched game: the loading screen, the start menu at two screen shapes and with the pointer
-// on a button, the chapter title, and the start menu in English and traditional Chinese. Returns the pictures written;
+// on a button, the chapter title, the start menu in English and traditional Chinese, then a run of the
+// first role and the first fight of each battle map group. Returns the pictures written;
 // throws std::runtime_error when the start menu does not come up.
 int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& dir);
 
