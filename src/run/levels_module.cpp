@@ -14,9 +14,9 @@ namespace modules::levels {
 
 namespace {
 
-// The stored form of a node, written straight as text: the map is saved after every node, and
-// building a JSON tree of its 85 nodes cost more than the rest of the save.
-void appendJson(const NodeVo& node, std::string& out) {
+// The stored form of a node, written straight as text: building a JSON tree of the map's nodes
+// cost more than the rest of a save.
+std::string nodeText(const NodeVo& node) {
   auto flag = [](bool b) { return b ? "true" : "false"; };
   char rand[32];
   *std::to_chars(rand, rand + sizeof rand - 1, node.littleRand).ptr = '\0';  // shortest exact form
@@ -27,7 +27,7 @@ void appendJson(const NodeVo& node, std::string& out) {
       "\"row\":%d,\"valid\":%s}",
       node.col, flag(node.enterable), node.evnetParam, node.evnetType, flag(node.isFinished), rand, node.row,
       flag(node.valid));
-  out.append(text, static_cast<std::size_t>(length));
+  return {text, static_cast<std::size_t>(length)};
 }
 
 NodeVo nodeFromJson(const nlohmann::json& stored) {
@@ -70,15 +70,17 @@ void LevelsModule::init() {
 void LevelsModule::saveModel() {
   if (!model->levelLayoutData) return;
   std::string grid = "[";
-  grid.reserve(160 * kLevelCols * kLevelRows);
+  grid.reserve(160 * savedNodes_.size());
+  std::size_t cell = 0;
   for (const auto& column : *model->levelLayoutData)
     for (const NodeVo& node : column) {
+      SavedNode& saved = savedNodes_[cell++];
+      if (saved.node != node) saved = {node, nodeText(node)};
       if (grid.size() > 1) grid += ',';
-      appendJson(node, grid);
+      grid += saved.text;
     }
   grid += ']';
-  std::string boss;
-  appendJson(model->levelBoss, boss);
+  const std::string boss = nodeText(model->levelBoss);
   engine::PlayerPrefs::SetString(kLevelsKey, grid);
   engine::PlayerPrefs::SetString(kBossKey, boss);
   engine::PlayerPrefs::SetInt(kNodeXKey, model->currentNodeIndex.x);

@@ -1,6 +1,7 @@
 #pragma once
 // The chapter map: its generation, the node the hero stands on, what entering and finishing a
 // node does, and the stored form of the map.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -87,6 +88,15 @@ class LevelsModule : public kestrel::ui::basic::ModelServiceModule<LevelsModel, 
   // read is logged, its keys are deleted and the model stays reset.
   void loadModel() override;
   void clearModel() override;
+
+ private:
+  // Each cell's node and its stored text as last saved: a node finished changes two or three
+  // cells, and the map is saved after every node.
+  struct SavedNode {
+    std::optional<NodeVo> node;
+    std::string text;
+  };
+  std::array<SavedNode, kLevelCols * kLevelRows> savedNodes_;
 };
 
 }  // namespace modules::levels
