@@ -1,10 +1,12 @@
 #include "ai/fork_ai_graph.h"
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <system_error>
 
 #include "frame/path_manager.h"
 
@@ -51,29 +53,38 @@ ForkAiNodeVo writtenCopy(const ForkAiNodeVo& node) {
   return copy;
 }
 
-ForkAiNodeVo* successor(ForkAiNodeMap& nodes, std::int32_t id, const char* member, const std::string& where) {
+ForkAiNodeVo* successor(ForkAiNodeMap& nodes, std::int32_t id, const char* member, const std::string& source,
+                        std::int32_t of) {
   if (id < 0) return nullptr;
   const auto found = nodes.find(id);
   if (found == nodes.end())
-    throw std::runtime_error(where + ": \"" + member + "\" " + std::to_string(id) + " is not a node of the graph");
+    throw std::runtime_error(source + ": node " + std::to_string(of) + ": \"" + member + "\" " + std::to_string(id) +
+                             " is not a node of the graph");
   return &found->second;
 }
 
 void resolveSuccessors(ForkAiGraph& graph, const std::string& source) {
   for (const std::int32_t id : graph.fileOrder) {
     ForkAiNodeVo& node = graph.nodes.at(id);
-    const std::string where = source + ": node " + std::to_string(id);
-    node.targertVo = successor(graph.nodes, node.targertID, "targertID", where);
-    node.targertVo2 = successor(graph.nodes, node.targertID2, "targertID2", where);
+    node.targertVo = successor(graph.nodes, node.targertID, "targertID", source, id);
+    node.targertVo2 = successor(graph.nodes, node.targertID2, "targertID2", source, id);
     if (node.id == 0) graph.entry = &node;
   }
 }
 
-// A graph file as last parsed.
+// A graph file as last parsed, with the file's time and size then. A file whose time was well before
+// it was read is trusted while time and size stay: a rewrite would give it a later time. One written
+// just before it was read is read again each time, as a rewrite in the same clock tick would keep
+// its time.
 struct ReadGraph {
   std::string text;
   ForkAiGraph graph;
+  std::filesystem::file_time_type written;
+  std::uintmax_t size = 0;
+  bool settled = false;
 };
+
+constexpr auto kSettledAge = std::chrono::seconds(2);
 
 }  // namespace
 
@@ -120,11 +131,21 @@ ForkAiGraph loadForkAiGraph(const std::string& aiResName) {
   static std::map<std::filesystem::path, ReadGraph> parsed;
   const std::filesystem::path file = forkAiGraphFile(aiResName);
   const std::string source = "AI graph '" + aiResName + "' (" + file.string() + ")";
-  std::string text = loadForkAiText(aiResName);  // read each time: a file written anew is parsed anew
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(file, error);
+  const std::uintmax_t size = error ? 0 : std::filesystem::file_size(file, error);
   auto known = parsed.find(file);
-  if (known == parsed.end() || known->second.text != text) {
-    ForkAiGraph graph = parseForkAiGraph(text, source);
-    known = parsed.insert_or_assign(file, ReadGraph{std::move(text), std::move(graph)}).first;
+  const bool trusted = !error && known != parsed.end() && known->second.settled && known->second.written == written &&
+                       known->second.size == size;
+  if (!trusted) {
+    std::string text = loadForkAiText(aiResName);
+    if (known == parsed.end() || known->second.text != text) {
+      ForkAiGraph graph = parseForkAiGraph(text, source);
+      known = parsed.insert_or_assign(file, ReadGraph{std::move(text), std::move(graph), written, size, false}).first;
+    }
+    known->second.written = written;
+    known->second.size = size;
+    known->second.settled = !error && std::filesystem::file_time_type::clock::now() - written > kSettledAge;
   }
   const ForkAiGraph& kept = known->second.graph;
   ForkAiGraph copy;
