@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -36,6 +38,31 @@ TEST_F(ForkAiGraphTest, TheLastNodeWithIdZeroIsTheEntry) {
       "g");
   EXPECT_EQ(graph.entry, &graph.nodes.at(2));
   EXPECT_EQ(graph.fileOrder, (std::vector<std::int32_t>{4, 2}));
+}
+
+// Runners of one graph share its parsing, but a graph file written anew is read anew: right after
+// the last write (same size, maybe the same clock tick) and long after it.
+TEST_F(ForkAiGraphTest, AGraphFileWrittenAnewIsReadAnew) {
+  auto runnerOfTheFile = [](const std::string& name) -> TestRunner& {
+    auto* ai = engine::GameObject::create(name)->AddComponent<TestRunner>();
+    ai->init(name);
+    return *ai;
+  };
+  for (const bool writtenLongAgo : {false, true}) {
+    SCOPED_TRACE(writtenLongAgo ? "written long ago" : "written just now");
+    const std::string name = writtenLongAgo ? "old_graph" : "new_graph";
+    writeGraph(name, graphText({{0, kTrace, "aa", -1, -1}}));
+    if (writtenLongAgo)
+      std::filesystem::last_write_time(dir / ("ai/" + name + ".json"),
+                                       std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    TestRunner& first = runnerOfTheFile(name);
+    TestRunner& again = runnerOfTheFile(name);
+    TestRunner& rewritten = runner({{0, kTrace, "bb", -1, -1}}, name);
+    EXPECT_EQ(first.aiNodeMap.at(0).param, "aa");
+    EXPECT_EQ(again.aiNodeMap.at(0).param, "aa");
+    EXPECT_NE(&first.aiNodeMap.at(0), &again.aiNodeMap.at(0)) << "each runner owns its nodes";
+    EXPECT_EQ(rewritten.aiNodeMap.at(0).param, "bb");
+  }
 }
 
 // Each damaged graph is refused with its file and what is wrong.
