@@ -1,5 +1,6 @@
 #include "battle/play/play_magic_cmd.h"
 
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -108,6 +109,11 @@ bool PlayMagicCmd::playOn(const MagicBaseVo& magic, const std::shared_ptr<BaseRo
     return true;
   }
   const engine::Vector3 end = fromAttacker ? target->pos : attackRole->pos;
+  if (end.x < start.x) {  // flying effects are drawn heading right: mirrored, they head where they fly
+    engine::Vector3 scale = effect->transform().localScale();
+    scale.x = -std::abs(scale.x);
+    effect->transform().setLocalScale(scale);
+  }
   const bool childOnHit = magic.childType == MagicTypeEnum::GEN_HIT;
   moveTo(*effect, start, end, static_cast<float>(magic.speed),
          [body = engine::Ref<engine::GameObject>(effect), attacker = attackRole, target, childOnHit,
