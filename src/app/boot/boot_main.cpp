@@ -1,6 +1,7 @@
 #include "app/boot/boot_main.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "app/boot/cg_movie.h"
 #include "app/boot/game_loading.h"
@@ -23,6 +24,18 @@
 
 using kestrel::basic::AssetBundleManager;
 
+namespace {
+
+// "(n/5)", appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "(" + ... + "/5)".
+std::string stepText(int step) {
+  std::string text = "(";
+  text += std::to_string(step);
+  text += "/5)";
+  return text;
+}
+
+}  // namespace
+
 void Main::Start() { StartCoroutine(boot()); }
 
 engine::Routine Main::boot() {
@@ -37,7 +50,7 @@ engine::Routine Main::boot() {
     GameLoading::allStep = "(1/5)";
     co_await scheduler_->StartCoroutine(BaseData::init());
     for (int step = 0; step < 3; ++step) {
-      GameLoading::allStep = "(" + std::to_string(step + 2) + "/5)";
+      GameLoading::allStep = stepText(step + 2);
       co_await StartCoroutine(loadPack(kPacks[step]));
     }
     GameLoading::allStep = "(5/5)";
