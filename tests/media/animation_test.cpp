@@ -10,6 +10,7 @@
 
 #include "platform/app.h"
 #include "platform/log.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/stage.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/renderable.h"
@@ -122,6 +123,20 @@ TEST_F(AnimationTest, EveryPropertyFollowsItsTrack) {
     EXPECT_TRUE(log.errors().empty()) << name;
     EXPECT_EQ(engine::animatedPropertyFromName(name), c.property) << name;
   }
+}
+
+TEST_F(AnimationTest, ColourTracksTintAWorldSprite) {
+  auto* sprite = icon->AddComponent<engine::SpriteRenderer>();
+  Animation* a = animate(clipOf("fade", 1, WrapMode::Once,
+                                {{"frame/icon", AnimatedProperty::GraphicAlpha, AnimationCurve::linear(0, 1, 1, 0)},
+                                 {"frame/icon", AnimatedProperty::GraphicGreen, AnimationCurve::constant(0.25f)}}));
+  engine::Log::Capture log;
+  ASSERT_TRUE(a->Play("fade"));
+  app.runFrames(30);
+  EXPECT_NEAR(sprite->color.a, 0.5f, 1e-4f);
+  EXPECT_FLOAT_EQ(sprite->color.g, 0.25f);
+  EXPECT_FLOAT_EQ(sprite->color.r, 1) << "a channel without a track keeps its value";
+  EXPECT_TRUE(log.errors().empty());
 }
 
 TEST_F(AnimationTest, ActiveTrackSwitchesTheObjectAsAStep) {

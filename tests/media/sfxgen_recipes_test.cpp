@@ -103,7 +103,8 @@ TEST(SfxgenRecipesTest, MusicLoopsForTheirLengthAndEffectsStayShort) {
     std::string name;
     double shortest, longest;
   };
-  const Length music[] = {{"bgm_title", 30, 40}, {"bgm_map", 30, 40}, {"bgm_battle", 20, 30}, {"bgm_boss", 20, 30}};
+  const Length music[] = {{"bgm_title", 30, 40}, {"bgm_map", 30, 40},   {"bgm_battle", 20, 30},
+                          {"bgm_boss", 20, 30},  {"bgm_event", 40, 60}, {"bgm_story", 50, 70}};
   for (const Length& m : music) {
     SCOPED_TRACE(m.name);
     const Sound& sound = rendered().at(m.name);

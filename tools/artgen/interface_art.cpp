@@ -1,10 +1,9 @@
 // The palette: rice paper, ink, jade and old gold, as in a scroll painting of misty peaks.
-#include "recipes.h"
-
-#include "paint_kit.h"
-
 #include <cmath>
 #include <initializer_list>
+
+#include "paint_kit.h"
+#include "recipes.h"
 
 namespace artgen {
 

@@ -8,9 +8,8 @@ Recipe::Recipe(std::string name, int width, int height, int border, Paint paint)
     : name(std::move(name)), width(width), height(height), border(border), paint(std::move(paint)) {}
 
 Recipe::Recipe(std::string name, int width, int height, int border, PlainPaint plain)
-    : Recipe(std::move(name), width, height, border, [plain](cairo_t* cr, int w, int h, const Params&) {
-        plain(cr, w, h);
-      }) {}
+    : Recipe(std::move(name), width, height, border,
+             [plain](cairo_t* cr, int w, int h, const Params&) { plain(cr, w, h); }) {}
 
 std::string Params::text(const std::string& key, const std::string& fallback) const {
   const auto found = values.find(key);

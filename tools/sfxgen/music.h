@@ -2,7 +2,7 @@
 // Writing music down: melodies in numbered notation, drum patterns as strings of strokes, and
 // playing either onto a bus in time.
 //
-// Numbered notation: the digits 1-7 are the degrees of the major scale of the key (our pieces keep
+// Numbered notation: the digits 1-7 are the degrees of the major scale of the key (our melodies keep
 // to the pentatonic 1 2 3 5 6), 0 is a rest and '-' holds the previous note one step longer. A
 // trailing ' raises a note an octave, a trailing , lowers it; each mark counts once. '|' separates
 // bars and, like spaces, only helps the reader. Every other token takes one step of the given length.

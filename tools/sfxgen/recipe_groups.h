@@ -10,5 +10,6 @@ std::vector<Recipe> interfaceSounds();
 std::vector<Recipe> battleSounds();
 std::vector<Recipe> calmMusic();
 std::vector<Recipe> battleMusic();
+std::vector<Recipe> storyMusic();
 
 }  // namespace sfxgen

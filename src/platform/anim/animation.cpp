@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/log.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/renderable.h"
@@ -27,7 +28,7 @@ const char* requirement(AnimatedProperty p, const GameObject& o) {
     case AnimatedProperty::GraphicGreen:
     case AnimatedProperty::GraphicBlue:
     case AnimatedProperty::GraphicAlpha:
-      return o.GetComponent<Graphic>() ? nullptr : "no Graphic";
+      return o.GetComponent<Graphic>() || o.GetComponent<SpriteRenderer>() ? nullptr : "no Graphic";
     case AnimatedProperty::GroupAlpha:
       return o.GetComponent<CanvasGroup>() ? nullptr : "no CanvasGroup";
     default:
@@ -35,8 +36,10 @@ const char* requirement(AnimatedProperty p, const GameObject& o) {
   }
 }
 
+// Interface graphics and world sprites alike, so that effects fade and tint.
 void setColorChannel(GameObject& o, float Color::*channel, float v) {
   if (auto* g = o.GetComponent<Graphic>()) g->color.*channel = v;
+  if (auto* s = o.GetComponent<SpriteRenderer>()) s->color.*channel = v;
 }
 
 void apply(AnimatedProperty p, GameObject& o, float v) {

@@ -24,6 +24,7 @@ enum class AnimatedProperty {
   SizeDeltaX,
   SizeDeltaY,
   Active,  // the object is active while the curve reads 0.5 or more
+  // The colour tracks drive a Graphic's colour or a SpriteRenderer's.
   GraphicRed,
   GraphicGreen,
   GraphicBlue,
