@@ -130,8 +130,8 @@ class AdventureLogic : public kestrel::ui::basic::BaseService {
 
   // Ends the event: hides the module, whose hide runs onClosed.
   void closeEvent();
-  // The event's screen was hidden: unless a fight or treasure took over, the map node is finished and
-  // the map shown again.
+  // The event's screen was hidden: unless a fight, a treasure or an upgrade still being picked took
+  // over, the map node is finished and the map shown again.
   void onClosed();
 
  private:

@@ -35,8 +35,9 @@ class RestLogic : public kestrel::ui::basic::BaseService {
   std::vector<std::int32_t> upgradableCards() const;
   // The rest site was opened, from the map or by an event.
   void onShown() { open_ = true; }
-  // The rest site was left: a site of the map finishes its node and shows the map again; an
-  // upgrade opened by an event returns to the event.
+  bool isOpen() const { return open_; }
+  // The rest site was left: a site of the map, or an upgrade whose event ended meanwhile, finishes
+  // its node and shows the map again; an upgrade opened by an event still on returns to the event.
   void onClosed();
 
  private:

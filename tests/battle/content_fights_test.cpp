@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "battle/buffs/standard_card_choice.h"
-#include "data/table_compiler.h"
+#include "content_tables.h"
 #include "effect_fixture.h"
 #include "fight_stand.h"
 #include "platform/log.h"
@@ -21,7 +21,6 @@ using modules::battle::CardInstVo;
 using modules::battle::InitiativeCardMode;
 using modules::battle::MonsterLogic;
 
-const packtest::fs::path kContent = packtest::fs::path(__FILE__).parent_path().parent_path().parent_path() / "content";
 constexpr std::int32_t kFightGroup = 90;  // the one-row group each test plays
 constexpr int kTurnLimit = 30;
 
@@ -56,47 +55,20 @@ class FirstCardsChooser {
 class ContentTables : public FightStand {
  protected:
   void SetUp() override {
-    const TableBuild build = compileTables(kContent.string(), [](const std::string& text) { return text; });
-    ASSERT_TRUE(build.errors.empty()) << build.errors.front();
-    const engine::Routine loading = game.app.scheduler().start(BaseData::initFromBytes(build.bytes, "data.tbl"));
-    while (!loading.finished()) game.app.runFrame();
-    packtest::fs::copy(kContent / "ai", streaming / "ai", packtest::fs::copy_options::recursive);
+    const std::vector<std::string> errors = loadContentTables(game.app);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    packtest::fs::copy(contentDir() / "ai", streaming / "ai", packtest::fs::copy_options::recursive);
     // The stand's battle pack has one monster view; the monsters' own views are art.
     for (auto& [id, monster] : BaseData::MonsterBaseMap) monster.resource = "wolfView";
     useRole(1);
   }
-  void TearDown() override { forgetTables(); }
+  void TearDown() override { forgetContentTables(); }
 
   // The role's starting deck and HP.
   void useRole(std::int32_t roleID) {
     const RoleBaseVo& role = BaseData::RoleBaseMap.at(roleID);
     deck(role.card.value_or(std::vector<std::int32_t>{}));
     topInfo.model->hp = topInfo.model->hpMax = role.propSn;
-  }
-
-  static void forgetTables() {
-    BaseData::BattleMapBaseMap.clear();
-    BaseData::LevelsBaseMap.clear();
-    BaseData::NpcLayoutBaseMap.clear();
-    BaseData::MonsterBaseMap.clear();
-    BaseData::RoleBaseMap.clear();
-    BaseData::CardBaseMap.clear();
-    BaseData::CardLevelIDMap.clear();
-    BaseData::DropBaseMap.clear();
-    BaseData::DropItemBaseMap.clear();
-    BaseData::DropGroupBaseMap.clear();
-    BaseData::SkillBaseMap.clear();
-    BaseData::BuffBaseMap.clear();
-    BaseData::MagicBaseMap.clear();
-    BaseData::GlobalBaseMap.clear();
-    BaseData::ShopBaseMap.clear();
-    BaseData::RandomEventBaseMap.clear();
-    BaseData::DialogueBaseMap.clear();
-    BaseData::EventEffectBaseMap.clear();
-    BaseData::SettlementBaseMap.clear();
-    BaseData::InitialDispositionBaseMap.clear();
-    BaseData::LanguageBaseMap.clear();
-    BaseData::isInit = false;
   }
 
   // Error lines that are neither the graphs' diagnostics nor art and sound the stand does not carry.

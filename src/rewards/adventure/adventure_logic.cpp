@@ -9,6 +9,7 @@
 #include "frame/modules_manager.h"
 #include "platform/log.h"
 #include "rewards/adventure_module.h"
+#include "rewards/rest_module.h"
 #include "run/levels_module.h"
 #include "run/modules_extension.h"
 
@@ -212,6 +213,8 @@ void AdventureLogic::onClosed() {
   m.currentDialogueId = 0;
   m.optionEnabled = {};
   if (!m.showLevelOnCloseView) return;
+  // An upgrade the last option opened is still being picked; the rest site finishes the node.
+  if (ModulesManager::rest && ModulesManager::rest->logic->isOpen()) return;
   ModulesManager::levels->logic->NodeFinish();
   kestrel::ui::HideViewCmd(ModuleEnum::Levels).execute();
   kestrel::ui::ShowViewCmd(ModuleEnum::Levels).execute();
