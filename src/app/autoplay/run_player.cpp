@@ -46,7 +46,7 @@ std::vector<Offer> offersOf(const std::vector<std::int32_t>& ids) {
 }  // namespace
 
 RunPlayer::RunPlayer(engine::App& app, Policy& policy, RunTally& tally)
-    : app_(app), policy_(policy), tally_(tally), fight_(policy) {
+    : app_(app), policy_(policy), tally_(tally), unseen_(app), fight_(policy) {
   EventDispatcher::globalDispatcher().AddEventListener(PassportEvent::EVENT_RUN_OVER,
                                                        Listener::of(this, &RunPlayer::onRunOver));
   // The choice views of the loot and the events.

@@ -13,6 +13,7 @@
 #include "app/autoplay/policy.h"
 #include "app/autoplay/run_tally.h"
 #include "app/autoplay/screen_stand_ins.h"
+#include "app/autoplay/unseen_battle.h"
 #include "frame/event_data.h"
 #include "platform/app.h"
 
@@ -51,6 +52,7 @@ class RunPlayer {
   RunTally& tally_;
   OpenScreens screens_;
   ScreenStandIns standIns_;
+  UnseenBattle unseen_;
   FightPlayer fight_;
   std::optional<std::int32_t> role_;
   std::optional<bool> won_;  // set when the run is over

@@ -1,0 +1,29 @@
+#pragma once
+// Simulated fights are not seen: while an UnseenBattle lives, skills, buffs and deaths make no
+// visual effects (the fight's logic never waits for one), and the battle pack stays loaded between
+// fights, so that its pictures are decoded once and not again for every fight. Like the silent
+// sound, this changes no outcome.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/battle_logic.h"
+#include "platform/app.h"
+
+namespace app::autoplay {
+
+class UnseenBattle {
+ public:
+  // From a booted game; runs frames until the battle pack is loaded.
+  explicit UnseenBattle(engine::App& app);
+  ~UnseenBattle();
+  UnseenBattle(const UnseenBattle&) = delete;
+  UnseenBattle& operator=(const UnseenBattle&) = delete;
+
+ private:
+  decltype(modules::battle::BattleLogic::playMagic) effects_;  // the battle's own, put back after
+  std::vector<std::string> keptPacks_;
+};
+
+}  // namespace app::autoplay
