@@ -15,7 +15,7 @@ constexpr Rgb kFoxFire{0.45, 0.92, 0.88};
 // A flame of spirit fire: an outer tongue and a hot core.
 void spiritFlame(Ink& ink, double x, double y, double s, Rgb c) {
   cairo_t* cr = ink.cr;
-  glow(ink, x, y, s * 2.2, c, 0.45);
+  glow(ink.cr, x, y, s * 2.2, c, 0.45, kGlowFalloff);
   closedCurve(cr, {{x, y - s * 1.6},
                    {x + s * 0.5, y - s * 0.5},
                    {x + s * 0.7, y + s * 0.3},
@@ -108,7 +108,7 @@ void thiefRat(Ink& ink) {
   part(ink, cloth);
   closedCurve(cr, {{70, 50}, {78, 50}, {79, 58}, {71, 59}});
   part(ink, shade(cloth, 0.75), 0.3);
-  glow(ink, 60, 36, 8, {0.5, 0.95, 0.7}, 0.7);
+  glow(ink.cr, 60, 36, 8, {0.5, 0.95, 0.7}, 0.7, kGlowFalloff);
   // feet and body
   ellipse(cr, 38, 96.5, 9, 3.2);
   part(ink, pink, 0.2);
@@ -152,7 +152,7 @@ void thiefRat(Ink& ink) {
   // the near paw, clutching a stolen spirit stone
   taper(cr, {{44, 56}, {34, 62}, {26, 62}}, 7, 5);
   part(ink, pelt);
-  glow(ink, 21, 60, 9, {0.5, 0.95, 0.7}, 0.8);
+  glow(ink.cr, 21, 60, 9, {0.5, 0.95, 0.7}, 0.8, kGlowFalloff);
   closedCurve(cr, {{17, 59}, {21, 54}, {25, 59}, {21, 65}});
   part(ink, {0.45, 0.9, 0.68}, 0.2);
   ellipse(cr, 25.5, 62, 3.2, 2.6);
@@ -477,7 +477,7 @@ void redSpider(Ink& ink) {
   for (const Pt& e : {Pt{33, 63}, {38, 61}, {31, 67}, {36, 65.5}}) {
     ellipse(cr, e.x, e.y, 1.7, 1.7);
     flat(ink, kInk);
-    glow(ink, e.x, e.y, 3.2, {1.0, 0.5, 0.3}, 0.5);
+    glow(ink.cr, e.x, e.y, 3.2, {1.0, 0.5, 0.3}, 0.5, kGlowFalloff);
     ellipse(cr, e.x - 0.5, e.y - 0.5, 0.5, 0.5);
     flat(ink, {1, 1, 1}, 0.9);
   }

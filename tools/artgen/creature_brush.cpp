@@ -41,32 +41,12 @@ void polyline(cairo_t* cr, const std::vector<Pt>& pts) {
 
 }  // namespace
 
-Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-
 Rgb shade(Rgb c, double f) {
   if (f <= 1) return {c.r * f, c.g * f, c.b * f};
   return mix(c, {1, 1, 1}, std::min(1.0, f - 1));
 }
 
-double Rng::next() {
-  state_ ^= state_ << 13;  // xorshift32: enough for grain
-  state_ ^= state_ >> 17;
-  state_ ^= state_ << 5;
-  return (state_ & 0xffffff) / static_cast<double>(0x1000000);
-}
-
-void source(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
-
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, angle);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_close_path(cr);
-  cairo_restore(cr);
-}
+double Rng::next() { return (xorshift32(state_) & 0xffffff) / static_cast<double>(0x1000000); }
 
 void closedCurve(cairo_t* cr, const std::vector<Pt>& points) {
   const auto pts = spline(points, true);
@@ -203,21 +183,9 @@ void groundShadow(Ink& ink, double cx, double y, double rx) {
   cairo_restore(cr);
 }
 
-void glow(Ink& ink, double x, double y, double r, Rgb c, double alpha) {
-  cairo_t* cr = ink.cr;
-  cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
-  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 0.4, c.r, c.g, c.b, alpha * 0.45);
-  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
-  cairo_set_source(cr, p);
-  cairo_pattern_destroy(p);
-  cairo_arc(cr, x, y, r, 0, 2 * kPi);
-  cairo_fill(cr);
-}
-
 void eye(Ink& ink, double x, double y, double r, Rgb iris, double slit) {
   cairo_t* cr = ink.cr;
-  glow(ink, x, y, r * 2.4, iris, 0.35);
+  glow(ink.cr, x, y, r * 2.4, iris, 0.35, kGlowFalloff);
   ellipse(cr, x, y, r, r * 0.82);
   source(cr, shade(iris, 1.3));
   cairo_fill_preserve(cr);

@@ -6,21 +6,15 @@
 #include <initializer_list>
 #include <vector>
 
+#include "paint_kit.h"
+
 namespace artgen::creature {
 
-struct Rgb {
-  double r, g, b;
-};
-
-Rgb mix(Rgb a, Rgb b, double t);
 Rgb shade(Rgb c, double f);  // f < 1 darker, f > 1 towards white
 
 inline constexpr Rgb kInk{0.11, 0.09, 0.09};
 inline constexpr Rgb kPaper{0.96, 0.93, 0.85};
-
-struct Pt {
-  double x, y;
-};
+inline constexpr Falloff kGlowFalloff{0.4, 0.45};  // how glows fade round eyes, fires and spirits
 
 // Deterministic noise for grain and hair, seeded from the asset's name.
 class Rng {
@@ -39,10 +33,7 @@ struct Ink {
   double edge = 1.0;  // outline width of parts, in painter units
 };
 
-void source(cairo_t* cr, Rgb c, double alpha = 1);
-
 // Paths (only built, not painted).
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0);
 void closedCurve(cairo_t* cr, std::initializer_list<Pt> points);
 void closedCurve(cairo_t* cr, const std::vector<Pt>& points);
 void openCurve(cairo_t* cr, std::initializer_list<Pt> points);
@@ -61,7 +52,6 @@ void line(Ink& ink, double width, Rgb c = kInk, double alpha = 0.9);  // stroke 
 
 // Whole marks.
 void groundShadow(Ink& ink, double cx, double y, double rx);
-void glow(Ink& ink, double x, double y, double r, Rgb c, double alpha);
 void eye(Ink& ink, double x, double y, double r, Rgb iris, double slit = 0);  // slit > 0: a cat's pupil
 void fang(Ink& ink, double x, double y, double length, double width, double lean = 0);
 // Short hairs along a smooth line, leaning out of the body by `out` (a normal side: +1 or -1).

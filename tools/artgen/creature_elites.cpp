@@ -33,7 +33,7 @@ void boneDemon(Ink& ink) {
   const Rgb violet{0.6, 0.4, 0.8};
   const Garb g{{0.88, 0.86, 0.9}, {0.62, 0.56, 0.7}, {0.4, 0.26, 0.48}, {0.45, 0.3, 0.55}, {0.1, 0.08, 0.12}, kBone};
   groundShadow(ink, 50, 99, 26);
-  glow(ink, 50, 45, 52, violet, 0.45);
+  glow(ink.cr, 50, 45, 52, violet, 0.45, kGlowFalloff);
   // a long shawl of mist arching over her shoulders and trailing to the ground
   taper(cr,
         {{26, 98}, {14, 80}, {22, 60}, {16, 40}, {30, 26}, {50, 32}, {66, 20}, {82, 30}, {78, 50}, {88, 70}, {82, 96}},
@@ -42,7 +42,7 @@ void boneDemon(Ink& ink) {
   // little skulls burning with violet fire float about her
   for (const auto& s : {std::array<double, 3>{10, 22, 1.0}, {90, 16, 0.8}, {92, 54, 0.9}, {8, 58, 0.75}}) {
     const double x = s[0], y = s[1], k = s[2];
-    glow(ink, x, y - 2 * k, 9 * k, violet, 0.7);
+    glow(ink.cr, x, y - 2 * k, 9 * k, violet, 0.7, kGlowFalloff);
     closedCurve(cr, {{x, y - 6 * k}, {x + 3 * k, y - 2 * k}, {x + 1 * k, y - 9 * k}, {x - 2 * k, y - 3 * k}});
     flat(ink, {0.85, 0.6, 1.0}, 0.8);
     closedCurve(
@@ -77,7 +77,7 @@ void boneDemon(Ink& ink) {
     for (const Pt& e : {Pt{51.5, 24}, {59.5, 24}}) {
       ellipse(cr, e.x, e.y, 3, 3.4);
       flat(ink, {0.08, 0.05, 0.1});
-      glow(ink, e.x + 0.5, e.y, 3.4, {0.85, 0.45, 1.0}, 0.95);
+      glow(ink.cr, e.x + 0.5, e.y, 3.4, {0.85, 0.45, 1.0}, 0.95, kGlowFalloff);
     }
     closedCurve(cr, {{60, 28}, {62, 31}, {59.5, 31}});
     flat(ink, kInk, 0.9);
@@ -113,7 +113,7 @@ void guCrone(Ink& ink) {
   cairo_t* cr = ink.cr;
   const Rgb indigo{0.22, 0.24, 0.42}, silver{0.86, 0.88, 0.9}, skin{0.78, 0.68, 0.56}, poison{0.5, 0.9, 0.35};
   groundShadow(ink, 52, 99, 30);
-  for (const Pt& m : {Pt{30, 94}, {50, 96}, {72, 94}, {18, 90}}) glow(ink, m.x, m.y, 12, poison, 0.35);
+  for (const Pt& m : {Pt{30, 94}, {50, 96}, {72, 94}, {18, 90}}) glow(ink.cr, m.x, m.y, 12, poison, 0.35, kGlowFalloff);
   // the staff, a jar on its head, worms spilling out
   taper(cr, {{24, 99}, {22, 60}, {20, 30}}, 3, 3.5);
   part(ink, {0.42, 0.3, 0.2}, 0.2);
@@ -121,7 +121,7 @@ void guCrone(Ink& ink) {
   part(ink, {0.6, 0.36, 0.22}, 0.4);
   ellipse(cr, 21, 14, 5.5, 1.8);
   flat(ink, kInk, 0.9);
-  glow(ink, 21, 12, 8, poison, 0.6);
+  glow(ink.cr, 21, 12, 8, poison, 0.6, kGlowFalloff);
   for (const double dx : {-2.5, 2.0}) {
     taper(cr, {{21 + dx, 14}, {21 + dx * 2, 8}, {21 + dx * 3.5, 10}, {21 + dx * 4, 16}}, 2, 1.2);
     part(ink, {0.6, 0.35, 0.62}, 0.1);
@@ -248,7 +248,7 @@ void swordTombGuardian(Ink& ink) {
     part(ink, {0.3, 0.22, 0.18}, 0.1);
     cairo_restore(cr);
   }
-  glow(ink, 50, 44, 44, ghost, 0.35);
+  glow(ink.cr, 50, 44, 44, ghost, 0.35, kGlowFalloff);
   // a torn banner cape behind
   closedCurve(cr, {{40, 26}, {62, 26}, {76, 50}, {80, 80}, {72, 76}, {68, 86}, {60, 76}, {52, 80}});
   part(ink, {0.3, 0.3, 0.42}, 0.4);
@@ -295,7 +295,7 @@ void swordTombGuardian(Ink& ink) {
   closedCurve(cr, {{39, 17}, {52, 16}, {53, 26}, {41, 28}});
   flat(ink, {0.06, 0.1, 0.14});
   for (const Pt& e : {Pt{43, 21}, {49, 21}}) {
-    glow(ink, e.x, e.y, 4, ghost, 1);
+    glow(ink.cr, e.x, e.y, 4, ghost, 1, kGlowFalloff);
     ellipse(cr, e.x, e.y, 1.3, 0.8);
     flat(ink, {0.95, 1, 1});
   }
@@ -317,7 +317,7 @@ void swordTombGuardian(Ink& ink) {
   part(ink, shade(bronze, 1.05), 0.3);
   ellipse(cr, 19.5, 41, 3.8, 3.2);
   part(ink, shade(bronze, 0.8), 0.1);
-  glow(ink, 20, 70, 14, ghost, 0.3);
+  glow(ink.cr, 20, 70, 14, ghost, 0.3, kGlowFalloff);
 }
 
 // 心魔尊者: the demon that grows out of a cultivator's own heart: horned, three-eyed, robed in
@@ -330,7 +330,7 @@ void heartDemonLord(Ink& ink) {
   cairo_translate(cr, 50, 100);
   cairo_scale(cr, 0.9, 0.9);
   cairo_translate(cr, -50, -100);
-  glow(ink, 50, 44, 52, crimson, 0.5);
+  glow(ink.cr, 50, 44, 52, crimson, 0.5, kGlowFalloff);
   // hair streaming up like dark flames
   closedCurve(cr, {{30, 20},
                    {24, 6},
@@ -352,7 +352,7 @@ void heartDemonLord(Ink& ink) {
     taper(cr, {{x, 88}, {x + side * 6, 95}, {x + side * 14, 94}, {x + side * 16, 88}}, 9, 1.5);
     flat(ink, {0.22, 0.1, 0.22}, 0.75);
   }
-  glow(ink, 50, 94, 30, {0.3, 0.05, 0.2}, 0.6);
+  glow(ink.cr, 50, 94, 30, {0.3, 0.05, 0.2}, 0.6, kGlowFalloff);
   // the robe: wide shoulders, flaring into the smoke, crimson borders
   closedCurve(cr, {{30, 34}, {50, 28}, {70, 34}, {82, 48}, {80, 70}, {88, 92}, {50, 96}, {14, 92}, {22, 70}, {18, 48}});
   part(ink, black);
@@ -369,7 +369,7 @@ void heartDemonLord(Ink& ink) {
                    {50 + std::cos(a + 0.3) * 14, 50 + std::sin(a + 0.3) * 14}});
     line(ink, 0.9, fire, 0.85);
   }
-  glow(ink, 50, 50, 14, fire, 0.9);
+  glow(ink.cr, 50, 50, 14, fire, 0.9, kGlowFalloff);
   cairo_move_to(cr, 50, 56);
   cairo_curve_to(cr, 42, 50, 44, 43, 50, 47);
   cairo_curve_to(cr, 56, 43, 58, 50, 50, 56);
@@ -387,7 +387,7 @@ void heartDemonLord(Ink& ink) {
   for (const Pt& e : {Pt{46, 22}, {54, 22}}) {
     taper(cr, {{e.x - 2.5, e.y + (e.x < 50 ? -1 : 1)}, {e.x + 2.5, e.y + (e.x < 50 ? 1 : -1)}}, 2, 1.4);
     flat(ink, {1.0, 0.2, 0.2});
-    glow(ink, e.x, e.y, 3.5, fire, 0.8);
+    glow(ink.cr, e.x, e.y, 3.5, fire, 0.8, kGlowFalloff);
   }
   ellipse(cr, 50, 16.5, 1, 2);
   flat(ink, {1.0, 0.3, 0.3});
@@ -398,7 +398,7 @@ void heartDemonLord(Ink& ink) {
   part(ink, black);
   openCurve(cr, {{80, 20}, {85, 18.5}, {89.5, 20}});
   line(ink, 2, crimson);
-  glow(ink, 86, 10, 12, {0.7, 0.2, 0.6}, 0.8);
+  glow(ink.cr, 86, 10, 12, {0.7, 0.2, 0.6}, 0.8, kGlowFalloff);
   closedCurve(cr, {{82, 12}, {86, 2}, {90, 10}, {88, 16}, {84, 16}});
   flat(ink, {0.95, 0.4, 0.8}, 0.85);
   ellipse(cr, 84, 17, 3, 2.5);
@@ -422,7 +422,7 @@ void foxQueen(Ink& ink) {
   const Rgb white{0.97, 0.95, 0.93}, gold{0.85, 0.66, 0.3}, fire{0.45, 0.8, 1.0};
   const Garb g{{0.8, 0.16, 0.2}, {0.97, 0.95, 0.93}, {0.85, 0.66, 0.3}, {0.85, 0.66, 0.3}, {0.93, 0.92, 0.95}, kSkin};
   groundShadow(ink, 50, 99, 34);
-  glow(ink, 50, 50, 50, {1.0, 0.6, 0.7}, 0.3);
+  glow(ink.cr, 50, 50, 50, {1.0, 0.6, 0.7}, 0.3, kGlowFalloff);
   // nine tails sweeping up behind her like white flames, tipped with pale gold
   const double lengths[9] = {56, 64, 60, 66, 58, 66, 60, 64, 56};
   for (const int i : {0, 8, 1, 7, 2, 6, 3, 5, 4}) {
@@ -434,12 +434,12 @@ void foxQueen(Ink& ink) {
     cairo_append_path(cr, tail);
     cairo_clip(cr);
     const Pt tip{48 + i + std::cos(a + bend * 0.5) * r, 74 + std::sin(a + bend * 0.5) * r};
-    glow(ink, tip.x, tip.y, r * 0.4, {0.98, 0.78, 0.42}, 0.9);
+    glow(ink.cr, tip.x, tip.y, r * 0.4, {0.98, 0.78, 0.42}, 0.9, kGlowFalloff);
     cairo_restore(cr);
     cairo_path_destroy(tail);
   }
   for (const Pt& f : {Pt{8, 40}, {90, 30}, {14, 74}}) {
-    glow(ink, f.x, f.y, 8, fire, 0.8);
+    glow(ink.cr, f.x, f.y, 8, fire, 0.8, kGlowFalloff);
     ellipse(cr, f.x, f.y, 2.4, 3.2);
     flat(ink, shade(fire, 1.6));
   }

@@ -26,7 +26,7 @@ void jian(Ink& ink, Pt grip, double angle, double length, Rgb glowColour) {
   cairo_save(cr);
   cairo_translate(cr, grip.x, grip.y);
   cairo_rotate(cr, angle);
-  glow(ink, length * 0.55, 0, length * 0.5, glowColour, 0.35);
+  glow(ink.cr, length * 0.55, 0, length * 0.5, glowColour, 0.35, kGlowFalloff);
   closedCurve(cr, {{2, -1.6},
                    {length * 0.5, -1.7},
                    {length - 3, -1.5},
@@ -86,7 +86,7 @@ void talismanSlip(Ink& ink, Pt at, double angle, double size) {
   cairo_save(cr);
   cairo_translate(cr, at.x, at.y);
   cairo_rotate(cr, angle);
-  glow(ink, 0, size, size * 1.4, {1.0, 0.85, 0.4}, 0.4);
+  glow(ink.cr, 0, size, size * 1.4, {1.0, 0.85, 0.4}, 0.4, kGlowFalloff);
   cairo_rectangle(cr, -size * 0.38, 0, size * 0.76, size * 2);
   part(ink, {0.96, 0.84, 0.42}, 0.3);
   const Rgb cinnabar{0.82, 0.14, 0.1};
@@ -169,7 +169,7 @@ void furnace(Ink& ink, Pt base, double s) {
   }
   taper(cr, {{base.x - s * 0.9, base.y - s * 1.5}, {base.x + s * 0.9, base.y - s * 1.5}}, s * 0.3, s * 0.3);
   part(ink, shade(bronze, 0.8), 0.1);
-  glow(ink, base.x, base.y - s * 0.9, s * 0.5, {1.0, 0.6, 0.25}, 0.8);
+  glow(ink.cr, base.x, base.y - s * 0.9, s * 0.5, {1.0, 0.6, 0.25}, 0.8, kGlowFalloff);
   for (int i = 0; i < 3; ++i) {
     const double x = base.x - s * 0.4 + i * s * 0.4;
     openCurve(cr, {{x, base.y - s * 1.7},
@@ -211,7 +211,7 @@ void alchemist(Ink& ink) {
   part(ink, g.hair, 0.2);
   // the near arm holds a golden pill up in an open palm
   sleeve(ink, g, {60, 48}, {70, 64}, {80, 62});
-  glow(ink, 84, 54, 10, {1.0, 0.85, 0.4}, 0.9);
+  glow(ink.cr, 84, 54, 10, {1.0, 0.85, 0.4}, 0.9, kGlowFalloff);
   closedCurve(cr, {{79, 59}, {84, 57.5}, {89, 58.5}, {87, 62.5}, {81, 62.5}});
   part(ink, g.skin, 0.1);
   cairo_arc(cr, 84, 55, 3, 0, 2 * kPi);
@@ -252,7 +252,7 @@ void spiritCub(Ink& ink, Pt at, double s) {
   eye(ink, 10, -31, 1.8, {0.4, 0.75, 1.0});
   ellipse(cr, 16.5, -28.5, 1.3, 1);
   flat(ink, kInk);
-  glow(ink, 4, -20, 20, {0.5, 0.75, 1.0}, 0.25);
+  glow(ink.cr, 4, -20, 20, {0.5, 0.75, 1.0}, 0.25, kGlowFalloff);
   cairo_restore(cr);
 }
 

@@ -160,7 +160,7 @@ void skeletonSoldier(Ink& ink) {
   for (const Pt& e : {Pt{43, 24}, {51, 24}}) {
     ellipse(cr, e.x, e.y, 3, 3.3);
     flat(ink, kInk, 0.95);
-    glow(ink, e.x, e.y, 3.5, ghost, 0.9);
+    glow(ink.cr, e.x, e.y, 3.5, ghost, 0.9, kGlowFalloff);
   }
   for (int i = 0; i < 4; ++i) {
     cairo_rectangle(cr, 41 + i * 3, 30, 2.2, 3.5);
@@ -192,7 +192,7 @@ void wanderingSoul(Ink& ink) {
   cairo_t* cr = ink.cr;
   const Rgb pale{0.78, 0.88, 0.95}, hair{0.1, 0.12, 0.18};
   groundShadow(ink, 52, 99, 18);
-  glow(ink, 50, 48, 46, {0.6, 0.8, 1.0}, 0.35);
+  glow(ink.cr, 50, 48, 46, {0.6, 0.8, 1.0}, 0.35, kGlowFalloff);
   seeThrough(ink, 0.78, [&] {
     // the trailing tail instead of legs
     closedCurve(cr,
@@ -218,7 +218,7 @@ void wanderingSoul(Ink& ink) {
     ellipse(cr, 31, 29, 1.6, 2.4);
     flat(ink, {0.08, 0.1, 0.16}, 0.9);
   });
-  for (const Pt& w : {Pt{20, 70}, {80, 28}, {12, 34}}) glow(ink, w.x, w.y, 3.5, {0.7, 0.9, 1.0}, 0.8);
+  for (const Pt& w : {Pt{20, 70}, {80, 28}, {12, 34}}) glow(ink.cr, w.x, w.y, 3.5, {0.7, 0.9, 1.0}, 0.8, kGlowFalloff);
 }
 
 // An old tree that walked: a face in the bark, branch arms in leaf, roots for feet.
@@ -259,7 +259,7 @@ void treeDemon(Ink& ink) {
   for (const Pt& e : {Pt{43, 44}, {56, 44}}) {
     ellipse(cr, e.x, e.y, 4, 3);
     flat(ink, {0.12, 0.08, 0.05});
-    glow(ink, e.x, e.y, 4, glowGreen, 0.95);
+    glow(ink.cr, e.x, e.y, 4, glowGreen, 0.95, kGlowFalloff);
   }
   taper(cr, {{38, 38}, {44, 40}, {48, 39}}, 2.2, 1.4);
   flat(ink, shade(bark, 0.45));
@@ -302,7 +302,7 @@ void stonePuppet(Ink& ink) {
   block(36, 12, 24, 20, shade(stone, 1.05));
   taper(cr, {{38, 21}, {48, 21}}, 3, 3);
   flat(ink, kInk);
-  glow(ink, 42, 21, 6, rune, 0.95);
+  glow(ink.cr, 42, 21, 6, rune, 0.95, kGlowFalloff);
   // the talisman on its brow
   cairo_save(cr);
   cairo_translate(cr, 50, 8);
@@ -333,10 +333,10 @@ void lanternSpook(Ink& ink) {
   line(ink, 1.2);
   cairo_arc(cr, 50, 4, 3, 0, 2 * kPi);
   line(ink, 1.1);
-  glow(ink, 50, 46, 40, flame, 0.45);
+  glow(ink.cr, 50, 46, 40, flame, 0.45, kGlowFalloff);
   ellipse(cr, 50, 46, 26, 30);
   part(ink, paper, 0.6);
-  glow(ink, 50, 50, 20, flame, 0.6);
+  glow(ink.cr, 50, 50, 20, flame, 0.6, kGlowFalloff);
   for (const double k : {-0.66, -0.33, 0.0, 0.33, 0.66}) {
     openCurve(cr, {{50 + k * 14, 17}, {50 + k * 26, 46}, {50 + k * 14, 75}});
     line(ink, 0.8, shade(paper, 0.5), 0.7);
@@ -406,7 +406,7 @@ void ghostFire(Ink& ink) {
   cairo_t* cr = ink.cr;
   const Rgb outer{0.3, 0.75, 0.9}, inner{0.75, 1.0, 0.95};
   groundShadow(ink, 50, 99, 16);
-  glow(ink, 50, 58, 42, outer, 0.55);
+  glow(ink.cr, 50, 58, 42, outer, 0.55, kGlowFalloff);
   closedCurve(cr, {{50, 86},
                    {30, 76},
                    {26, 58},
@@ -430,7 +430,7 @@ void ghostFire(Ink& ink) {
   ellipse(cr, 50, 70, 2.6, 2);
   flat(ink, {0.1, 0.2, 0.3}, 0.85);
   for (const Pt& s : {Pt{22, 40}, {80, 34}, {30, 22}, {76, 20}, {84, 58}}) {
-    glow(ink, s.x, s.y, 3, inner, 0.9);
+    glow(ink.cr, s.x, s.y, 3, inner, 0.9, kGlowFalloff);
   }
 }
 

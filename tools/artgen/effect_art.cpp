@@ -11,7 +11,6 @@ namespace artgen {
 namespace {
 
 using fx::Dice;
-using fx::Point;
 
 // A crescent sweep, thickest in its middle, opening to the left.
 void arc(cairo_t* cr, int w, int h) {
@@ -48,7 +47,7 @@ void burst(cairo_t* cr, int w, int h, const Params& p) {
         for (int i = 0; i < spikes; ++i) {
           const double a = 2 * kPi * (i + shape(-0.25, 0.25)) / spikes;
           const double length = w * shape(0.28, 0.47), base = w * shape(0.03, 0.05);
-          const Point along{std::cos(a), std::sin(a)}, across{-along.y, along.x};
+          const Pt along{std::cos(a), std::sin(a)}, across{-along.y, along.x};
           cairo_move_to(cr, cx + across.x * base, cy + across.y * base);
           cairo_line_to(cr, cx + along.x * length, cy + along.y * length);
           cairo_line_to(cr, cx - across.x * base, cy - across.y * base);
@@ -264,7 +263,7 @@ void web(cairo_t* cr, int w, int h, const Params& p) {
 // around a white heart.
 void flame(cairo_t* cr, int w, int h) {
   // One tongue: a round foot of radius r at (cx, foot) drawn up in an S to its tip.
-  auto tongue = [&](double cx, double foot, double r, Point tip) {
+  auto tongue = [&](double cx, double foot, double r, Pt tip) {
     cairo_move_to(cr, tip.x, tip.y);
     cairo_curve_to(cr, tip.x + r * 0.1, tip.y + (foot - tip.y) * 0.35, cx + r * 1.3, foot - r * 1.4, cx + r, foot);
     cairo_arc(cr, cx, foot, r, 0, kPi);
@@ -350,7 +349,7 @@ void shield(cairo_t* cr, int w, int) {
     const double a = side * kPi / 4, across = a + kPi / 2;
     for (int bar = 0; bar < 3; ++bar) {
       const double r = w * (0.345 + 0.025 * bar), half = w * 0.055;
-      const Point m{c + r * std::cos(a), c + r * std::sin(a)}, d{std::cos(across) * half, std::sin(across) * half};
+      const Pt m{c + r * std::cos(a), c + r * std::sin(a)}, d{std::cos(across) * half, std::sin(across) * half};
       if ((side + bar) % 3 == 0) {  // a broken bar
         cairo_move_to(cr, m.x - d.x, m.y - d.y);
         cairo_line_to(cr, m.x - d.x * 0.25, m.y - d.y * 0.25);
@@ -371,13 +370,11 @@ void vine(cairo_t* cr, int w, int h, const Params& p) {
   for (int i = 0; i < 5; ++i) {
     const double x = w * (0.12 + 0.19 * i + dice(-0.03, 0.03)), top = h * dice(0.06, 0.3);
     const double bend = w * dice(0.02, 0.05);
-    const Point p0{x, h * 1.05}, p1{x + bend, h * 0.72}, p2{x - bend, h * 0.42}, p3{x + bend * 1.5, top};
+    const Pt p0{x, h * 1.05}, p1{x + bend, h * 0.72}, p2{x - bend, h * 0.42}, p3{x + bend * 1.5, top};
     fx::glowFill(cr, [&] { fx::swellingStroke(cr, p0, p1, p2, p3, w * 0.1, 3); }, w * 0.012, 0.95);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
     for (const double u : {0.3, 0.5, 0.68}) {  // thorns, alternating sides
-      const double v = 1 - u;
-      const double px = v * v * v * p0.x + 3 * v * v * u * p1.x + 3 * v * u * u * p2.x + u * u * u * p3.x;
-      const double py = v * v * v * p0.y + 3 * v * v * u * p1.y + 3 * v * u * u * p2.y + u * u * u * p3.y;
+      const auto [px, py] = cubicAt(p0, p1, p2, p3, u);
       const double side = (u == 0.5) == (i % 2 == 0) ? 1 : -1;
       cairo_move_to(cr, px, py + h * 0.03);
       cairo_line_to(cr, px + side * w * 0.055, py - h * 0.06);

@@ -10,10 +10,6 @@ namespace artgen::fx {
 
 namespace {
 
-struct Rgb {
-  double r, g, b;
-};
-
 // An ink disc in an old-gold rim.
 void seal(cairo_t* cr, int w) {
   const double c = w / 2.0, r = w * 0.42;

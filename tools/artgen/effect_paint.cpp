@@ -61,30 +61,24 @@ void softSpot(cairo_t* cr, double cx, double cy, double r, double alpha) {
   cairo_pattern_destroy(spot);
 }
 
-void swellingStroke(cairo_t* cr, Point p0, Point p1, Point p2, Point p3, double width, double lean) {
+void swellingStroke(cairo_t* cr, Pt p0, Pt p1, Pt p2, Pt p3, double width, double lean) {
   constexpr int kSteps = 48;
-  auto at = [&](double u) {
-    const double v = 1 - u;
-    return Point{v * v * v * p0.x + 3 * v * v * u * p1.x + 3 * v * u * u * p2.x + u * u * u * p3.x,
-                 v * v * v * p0.y + 3 * v * v * u * p1.y + 3 * v * u * u * p2.y + u * u * u * p3.y};
-  };
+  auto at = [&](double u) { return cubicAt(p0, p1, p2, p3, u); };
   auto normal = [&](double u) {
-    const double v = 1 - u;
-    const double dx = 3 * v * v * (p1.x - p0.x) + 6 * v * u * (p2.x - p1.x) + 3 * u * u * (p3.x - p2.x);
-    const double dy = 3 * v * v * (p1.y - p0.y) + 6 * v * u * (p2.y - p1.y) + 3 * u * u * (p3.y - p2.y);
+    const auto [dx, dy] = cubicSlope(p0, p1, p2, p3, u);
     const double length = std::hypot(dx, dy);
-    return length > 0 ? Point{-dy / length, dx / length} : Point{0, 0};
+    return length > 0 ? Pt{-dy / length, dx / length} : Pt{0, 0};
   };
   auto half = [&](double u) { return width / 2 * std::pow(std::sin(kPi * std::pow(u, 1 / lean)), 0.7); };
   cairo_new_path(cr);
   for (int i = 0; i <= kSteps; ++i) {
     const double u = static_cast<double>(i) / kSteps;
-    const Point p = at(u), n = normal(u);
+    const Pt p = at(u), n = normal(u);
     cairo_line_to(cr, p.x + n.x * half(u), p.y + n.y * half(u));
   }
   for (int i = kSteps; i >= 0; --i) {
     const double u = static_cast<double>(i) / kSteps;
-    const Point p = at(u), n = normal(u);
+    const Pt p = at(u), n = normal(u);
     cairo_line_to(cr, p.x - n.x * half(u), p.y - n.y * half(u));
   }
   cairo_close_path(cr);

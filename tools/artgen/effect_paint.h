@@ -6,13 +6,10 @@
 #include <functional>
 #include <vector>
 
+#include "paint_kit.h"
 #include "recipes.h"
 
 namespace artgen::fx {
-
-struct Point {
-  double x, y;
-};
 
 // The same numbers on every machine and every build, from the asset's seed.
 class Dice {
@@ -32,7 +29,7 @@ void glowStroke(cairo_t* cr, const std::function<void()>& shape, double width, d
 void softSpot(cairo_t* cr, double cx, double cy, double r, double alpha);
 // A closed path along the cubic p0..p3 that swells from a point to `width` and back; `lean` above 1
 // puts the thickest part nearer p0, as a brush pressed on and lifted.
-void swellingStroke(cairo_t* cr, Point p0, Point p1, Point p2, Point p3, double width, double lean = 1);
+void swellingStroke(cairo_t* cr, Pt p0, Pt p1, Pt p2, Pt p3, double width, double lean = 1);
 // Rubs out `count` small dots: the dry-brush grain of ink on paper.
 void dryBrush(cairo_t* cr, Dice& dice, double x, double y, double w, double h, int count, double alpha);
 

@@ -16,8 +16,6 @@ namespace artgen {
 
 namespace {
 
-using ink::Rgb;
-
 constexpr double kFrame = 8;  // the frame's width; the window lies inside it
 
 const std::map<std::string, MotifPainter>& motifs() {
@@ -67,13 +65,13 @@ void background(cairo_t* cr, int w, int h, Kind kind, const Rgb& tone, ink::Rng&
   if (kind == Kind::Curse) {
     verticalGradient(cr, h, 0.16, 0.10, 0.16, 0.07, 0.05, 0.08);
     cairo_paint(cr);
-    ink::glow(cr, w / 2.0, cy, h * 0.55, {0.45, 0.08, 0.18}, 0.55);
+    glow(cr, w / 2.0, cy, h * 0.55, {0.45, 0.08, 0.18}, 0.55, ink::kGlowFalloff);
     ink::distantRidges(cr, w, h, rng, h * 0.78, {0.02, 0.01, 0.03}, 0.9);
     ink::paperGrain(cr, w, h, rng, 0.5);
     return;
   }
-  const Rgb paper = ink::mix(ink::kPaper, ink::mix(tone, {1, 1, 1}, 0.55), 0.30);
-  const Rgb lower = ink::mix(paper, tone, 0.12);
+  const Rgb paper = mix(ink::kPaper, mix(tone, {1, 1, 1}, 0.55), 0.30);
+  const Rgb lower = mix(paper, tone, 0.12);
   verticalGradient(cr, h, paper.r + 0.03, paper.g + 0.03, paper.b + 0.03, lower.r, lower.g, lower.b);
   cairo_paint(cr);
   // The role's colour washed in behind the subject, bleeding out into the paper.
@@ -83,10 +81,10 @@ void background(cairo_t* cr, int w, int h, Kind kind, const Rgb& tone, ink::Rng&
     cairo_scale(c, w * 0.36, h * 0.36);
     cairo_arc(c, 0, 0, 1, 0, 2 * kPi);
     cairo_restore(c);
-    ink::source(c, tone, 0.38);
+    source(c, tone, 0.38);
     cairo_fill(c);
   });
-  ink::distantRidges(cr, w, h, rng, h * 0.82, ink::mix(ink::kInk, tone, 0.35), 0.22);
+  ink::distantRidges(cr, w, h, rng, h * 0.82, mix(ink::kInk, tone, 0.35), 0.22);
   ink::paperGrain(cr, w, h, rng, 1);
 }
 
@@ -134,12 +132,12 @@ void frame(cairo_t* cr, int w, int h, Kind kind, int quality) {
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   roundedRect(cr, kFrame - 2.5, kFrame - 2.5, w - 2 * kFrame + 5, h - 2 * kFrame + 5, 6);
   cairo_set_line_width(cr, 1.8);
-  ink::source(cr, accent);
+  source(cr, accent);
   cairo_stroke(cr);
   if (quality >= 2) {
     roundedRect(cr, 2.5, 2.5, w - 5, h - 5, 4);
     cairo_set_line_width(cr, 1);
-    ink::source(cr, ink::kGold, quality >= 3 ? 0.95 : 0.55);
+    source(cr, ink::kGold, quality >= 3 ? 0.95 : 0.55);
     cairo_stroke(cr);
   }
   // corners: brackets for attacks, knots for abilities and treasures, plain studs otherwise
@@ -154,25 +152,25 @@ void frame(cairo_t* cr, int w, int h, Kind kind, int quality) {
       cairo_line_to(cr, -4, -4);
       cairo_line_to(cr, 16, -4);
       cairo_set_line_width(cr, 3);
-      ink::source(cr, accent);
+      source(cr, accent);
       cairo_stroke(cr);
     } else if (kind == Kind::Ability || kind == Kind::Treasure || kind == Kind::Elixir) {
       cairo_arc(cr, -1, -1, 5, 0, 2 * kPi);
-      ink::source(cr, accent);
+      source(cr, accent);
       cairo_fill_preserve(cr);
       cairo_set_line_width(cr, 1.2);
-      ink::source(cr, edge);
+      source(cr, edge);
       cairo_stroke(cr);
     } else {
       cairo_rectangle(cr, -4, -4, 6, 6);
-      ink::source(cr, accent);
+      source(cr, accent);
       cairo_fill(cr);
     }
     if (quality >= 3) {  // a gold leaf on the rarest cards
       cairo_move_to(cr, 6, 18);
       cairo_curve_to(cr, 6, 10, 10, 6, 18, 6);
       cairo_curve_to(cr, 14, 12, 12, 16, 6, 18);
-      ink::source(cr, ink::kGold, 0.9);
+      source(cr, ink::kGold, 0.9);
       cairo_fill(cr);
     }
     cairo_restore(cr);

@@ -14,8 +14,6 @@ namespace artgen {
 
 namespace {
 
-using ink::Rgb;
-
 // Signs are drawn in units of 20 px about the middle of the icon, in the current source unless
 // they need colours of their own.
 using Sign = void (*)(cairo_t*);
@@ -625,7 +623,7 @@ void plate(cairo_t* cr, int w, int h, bool bad, const Rgb& inner, const Rgb& out
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
   cairo_set_line_width(cr, 3);
-  ink::source(cr, bad ? Rgb{0.25, 0.02, 0.05} : ink::kGold);
+  source(cr, bad ? Rgb{0.25, 0.02, 0.05} : ink::kGold);
   cairo_stroke(cr);
   // an inner line, and the outermost edge in ink so that it sits on any background
   if (bad)
@@ -640,7 +638,7 @@ void plate(cairo_t* cr, int w, int h, bool bad, const Rgb& inner, const Rgb& out
   else
     cairo_arc(cr, c, c, r + 1.5, 0, 2 * kPi);
   cairo_set_line_width(cr, 1.2);
-  ink::source(cr, ink::kInk, 0.9);
+  source(cr, ink::kInk, 0.9);
   cairo_stroke(cr);
   // a sheen across the top
   cairo_save(cr);
@@ -671,7 +669,7 @@ void buffIcon(cairo_t* cr, int w, int h, const Params& p) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   const Rgb pen = bad ? Rgb{0.98, 0.86, 0.86} : Rgb{1, 0.98, 0.9};
-  ink::source(cr, pen);
+  source(cr, pen);
   sign->second(cr);
   cairo_pattern_t* layer = cairo_pop_group(cr);
   for (int i = 0; i < 8; ++i) {

@@ -19,18 +19,7 @@ Rgb hsl(double hueDegrees, double saturation, double lightness) {
   return {t[0] + m, t[1] + m, t[2] + m};
 }
 
-Rgb mix(const Rgb& a, const Rgb& b, double t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-void source(cairo_t* cr, const Rgb& c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
-
-double Rng::unit() {
-  state_ ^= state_ << 13;  // xorshift32
-  state_ ^= state_ >> 17;
-  state_ ^= state_ << 5;
-  return (state_ >> 8) / 16777216.0;
-}
+double Rng::unit() { return (xorshift32(state_) >> 8) / 16777216.0; }
 
 namespace {
 
@@ -86,26 +75,13 @@ void blurred(cairo_t* cr, int w, int h, double radius, const std::function<void(
   cairo_surface_destroy(layer);
 }
 
-void glow(cairo_t* cr, double x, double y, double r, const Rgb& c, double alpha) {
-  cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
-  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 0.45, c.r, c.g, c.b, alpha * 0.45);
-  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
-  cairo_set_source(cr, p);
-  cairo_arc(cr, x, y, r, 0, 2 * kPi);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
-}
-
 void brushPath(cairo_t* cr, Pt p0, Pt p1, Pt p2, Pt p3, double width, double startWidth, double endWidth) {
   constexpr int kSteps = 28;
   Pt left[kSteps + 1], right[kSteps + 1];
   for (int i = 0; i <= kSteps; ++i) {
     const double t = static_cast<double>(i) / kSteps, u = 1 - t;
-    const double x = u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x;
-    const double y = u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y;
-    double dx = 3 * u * u * (p1.x - p0.x) + 6 * u * t * (p2.x - p1.x) + 3 * t * t * (p3.x - p2.x);
-    double dy = 3 * u * u * (p1.y - p0.y) + 6 * u * t * (p2.y - p1.y) + 3 * t * t * (p3.y - p2.y);
+    const auto [x, y] = cubicAt(p0, p1, p2, p3, t);
+    auto [dx, dy] = cubicSlope(p0, p1, p2, p3, t);
     const double len = std::max(1e-6, std::hypot(dx, dy));
     dx /= len;
     dy /= len;

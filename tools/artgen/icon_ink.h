@@ -4,19 +4,17 @@
 
 #include <functional>
 
+#include "paint_kit.h"
+
 namespace artgen::ink {
 
-struct Rgb {
-  double r, g, b;
-};
 Rgb hsl(double hueDegrees, double saturation, double lightness);
-Rgb mix(const Rgb& a, const Rgb& b, double t);
-void source(cairo_t* cr, const Rgb& c, double alpha = 1);
 
 constexpr Rgb kInk{0.10, 0.10, 0.11};
 constexpr Rgb kPaper{0.95, 0.91, 0.82};
 constexpr Rgb kGold{0.86, 0.68, 0.30};
 constexpr Rgb kCinnabar{0.78, 0.16, 0.10};
+constexpr Falloff kGlowFalloff{0.45, 0.45};  // how the glows of swords, pills and spells fade
 
 // A small generator of its own, so that a picture drawn twice, on any machine, comes out the same.
 class Rng {
@@ -29,16 +27,9 @@ class Rng {
   unsigned state_;
 };
 
-struct Pt {
-  double x, y;
-};
-
 // Paints `draw` (in the picture's current coordinates) into a scratch layer the size of the
 // picture, blurs it by about `radius` pixels and lays it over: ink bleeding into paper, glows, mist.
 void blurred(cairo_t* cr, int w, int h, double radius, const std::function<void(cairo_t*)>& draw, double alpha = 1);
-
-// A round glow fading out from its centre.
-void glow(cairo_t* cr, double x, double y, double r, const Rgb& c, double alpha);
 
 // The outline of a brush stroke along the cubic p0..p3: `width` across at its fullest, pointed ends
 // unless `startWidth` / `endWidth` (fractions of the full width) keep them blunt. Fill it.

@@ -17,9 +17,9 @@ struct Motif {
   int w, h;            // the whole picture
   double cx, cy;       // the middle of the space inside the frame
   double size;         // the height of that space
-  ink::Rgb tone;       // the card's colour, full strength
-  ink::Rgb deep;       // the same, dark
-  ink::Rgb pale;       // the same, light
+  Rgb tone;            // the card's colour, full strength
+  Rgb deep;            // the same, dark
+  Rgb pale;            // the same, light
   int pose;            // which arrangement of the subject
   int count;           // how many of it, where that applies
   std::string detail;  // an extra mark the subject carries ("stars", "blood"...); painters name theirs

@@ -11,17 +11,6 @@ namespace artgen {
 
 namespace {
 
-using ink::Pt;
-using ink::Rgb;
-
-void ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, rx, ry);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
-}
-
 void hexagon(cairo_t* cr, double x, double y, double r) {
   for (int k = 0; k < 6; ++k) {
     const double a = k * kPi / 3 + kPi / 6;
@@ -51,7 +40,7 @@ void waves(Motif& m, double y, const Rgb& c) {
     cairo_move_to(m.cr, 0, yy);
     for (double x = 0; x <= m.w; x += 20) cairo_curve_to(m.cr, x + 5, yy - 8, x + 15, yy - 8, x + 20, yy);
     cairo_set_line_width(m.cr, 2.2 - row * 0.5);
-    ink::source(m.cr, c, 0.8 - row * 0.2);
+    source(m.cr, c, 0.8 - row * 0.2);
     cairo_stroke(m.cr);
   }
 }
@@ -68,7 +57,7 @@ void talisman(Motif& m) {
       if (d == "ward") {
         for (int i = 0; i < 3; ++i) hexagon(cr, m.cx, m.cy, m.size * (0.3 + 0.1 * i));
         cairo_set_line_width(cr, 2.5);
-        ink::source(cr, m.tone, 0.7);
+        source(cr, m.tone, 0.7);
         cairo_stroke(cr);
       }
       if (d == "last") {
@@ -79,7 +68,7 @@ void talisman(Motif& m) {
       if (d == "recall") {
         ink::brushPath(cr, {m.cx + 60, m.cy + 50}, {m.cx + 110, m.cy - 20}, {m.cx + 30, m.cy - 80},
                        {m.cx + 10, m.cy - 60}, 8, 0.3, 0.6);
-        ink::source(cr, m.tone, 0.85);
+        source(cr, m.tone, 0.85);
         cairo_fill(cr);
         cairo_move_to(cr, m.cx - 2, m.cy - 70);
         cairo_line_to(cr, m.cx + 22, m.cy - 70);
@@ -87,7 +76,7 @@ void talisman(Motif& m) {
         cairo_close_path(cr);
         cairo_fill(cr);
       }
-      ink::glow(cr, m.cx, m.cy, m.size * 0.55, glowColour, d == "last" ? 0.7 : 0.6);
+      glow(cr, m.cx, m.cy, m.size * 0.55, glowColour, d == "last" ? 0.7 : 0.6, ink::kGlowFalloff);
       piece::talisman(m, m.cx, m.cy, tw, th, d == "recall" ? -0.1 : 0, script);
       if (d == "thunder")
         for (int s = -1; s <= 1; s += 2)
@@ -100,7 +89,7 @@ void talisman(Motif& m) {
       if (d == "hidden") {
         ink::blurred(cr, m.w, m.h, 8, [&](cairo_t* c) {
           for (int i = 0; i < 4; ++i) ink::cloudPath(c, m.w * (0.12 + 0.26 * i), m.cy + 10 + (i % 2) * 18, 22);
-          ink::source(c, ink::mix(m.deep, ink::kInk, 0.2), 0.88);
+          source(c, mix(m.deep, ink::kInk, 0.2), 0.88);
           cairo_fill(c);
         });
         for (int i = 0; i < 3; ++i) {
@@ -108,7 +97,7 @@ void talisman(Motif& m) {
           cairo_curve_to(cr, m.w * 0.35, m.cy + 10 + i * 16, m.w * 0.6, m.cy + 38 + i * 16, m.w * 0.9,
                          m.cy + 22 + i * 16);
           cairo_set_line_width(cr, 1.5);
-          ink::source(cr, m.pale, 0.6);
+          source(cr, m.pale, 0.6);
           cairo_stroke(cr);
         }
       }
@@ -118,10 +107,10 @@ void talisman(Motif& m) {
         cairo_line_to(cr, m.cx, m.cy + 24);
         cairo_line_to(cr, m.cx - 16, m.cy);
         cairo_close_path(cr);
-        ink::source(cr, {1, 0.92, 0.6});
+        source(cr, {1, 0.92, 0.6});
         cairo_fill_preserve(cr);
         cairo_set_line_width(cr, 2);
-        ink::source(cr, ink::kCinnabar);
+        source(cr, ink::kCinnabar);
         cairo_stroke(cr);
       }
       if (d == "burst")
@@ -156,7 +145,7 @@ void talisman(Motif& m) {
         const double a = m.rng.range(-0.9, 0.9);
         ink::brushPath(cr, {x - 110 * scale, y + 50 * scale}, {x - 70 * scale, y + 34 * scale},
                        {x - 35 * scale, y + 16 * scale}, {x, y}, 10 * scale + 2, 0, 0.8);
-        ink::source(cr, m.pale, 0.75);
+        source(cr, m.pale, 0.75);
         cairo_fill(cr);
         piece::talisman(m, x, y, tw * scale, th * scale, a, script + i);
       }
@@ -165,11 +154,11 @@ void talisman(Motif& m) {
     case 3: {  // talismans standing in a ring round an array
       ellipse(cr, m.cx, m.cy + 10, m.size * 0.55, m.size * 0.25);
       cairo_set_line_width(cr, 2);
-      ink::source(cr, m.tone, 0.9);
+      source(cr, m.tone, 0.9);
       cairo_stroke(cr);
       ellipse(cr, m.cx, m.cy + 10, m.size * 0.4, m.size * 0.18);
       cairo_stroke(cr);
-      ink::glow(cr, m.cx, m.cy + 10, m.size * 0.4, m.pale, 0.9);
+      glow(cr, m.cx, m.cy + 10, m.size * 0.4, m.pale, 0.9, ink::kGlowFalloff);
       // the far side first and smaller, so that the ring stands in depth
       std::vector<int> order(n);
       for (int i = 0; i < n; ++i) order[i] = i;
@@ -183,7 +172,7 @@ void talisman(Motif& m) {
       break;
     }
     case 4: {  // torn across, light bursting out of the tear
-      ink::glow(cr, m.cx, m.cy, m.size * 0.6, {1, 0.8, 0.4}, 0.9);
+      glow(cr, m.cx, m.cy, m.size * 0.6, {1, 0.8, 0.4}, 0.9, ink::kGlowFalloff);
       for (int half = 0; half < 2; ++half) {
         cairo_save(cr);
         const double s = half ? 1 : -1;
@@ -217,10 +206,10 @@ void talisman(Motif& m) {
           cairo_curve_to(cr, m.cx - 20, m.cy + i * 24, m.cx + 20, m.cy - 20 + i * 24, m.cx + m.size * 0.45,
                          m.cy - 6 + i * 24);
           cairo_set_line_width(cr, 6);
-          ink::source(cr, {0.72, 0.55, 0.3});
+          source(cr, {0.72, 0.55, 0.3});
           cairo_stroke_preserve(cr);
           cairo_set_line_width(cr, 1);
-          ink::source(cr, ink::kInk, 0.6);
+          source(cr, ink::kInk, 0.6);
           cairo_stroke(cr);
         }
       else
@@ -239,7 +228,7 @@ void talisman(Motif& m) {
       for (int i = 0; i < n; ++i) {
         const double x = m.w * (0.2 + 0.6 * i / std::max(1, n - 1)), y = m.h * (0.34 + 0.2 * (i % 2));
         ink::brushPath(cr, {x, y - 40}, {x + 20, y - 30}, {x - 20, y - 15}, {x, y}, 3, 0.5, 0.5);
-        ink::source(cr, m.pale, 0.8);
+        source(cr, m.pale, 0.8);
         cairo_fill(cr);
         piece::talisman(m, x, y, tw * 0.45, th * 0.45, m.rng.range(-1.3, 1.3), script + i);
       }
@@ -256,19 +245,19 @@ void talisman(Motif& m) {
       cairo_curve_to(cr, -10, 10, -2, 26, 0, 34);
       cairo_curve_to(cr, 2, 26, 10, 10, 7, -8);
       cairo_close_path(cr);
-      ink::source(cr, ink::kInk);
+      source(cr, ink::kInk);
       cairo_fill(cr);
       cairo_move_to(cr, -3, 20);
       cairo_curve_to(cr, -2, 28, 0, 32, 0, 34);
       cairo_curve_to(cr, 1, 30, 3, 26, 3, 20);
-      ink::source(cr, ink::kCinnabar);
+      source(cr, ink::kCinnabar);
       cairo_fill(cr);
       cairo_restore(cr);
       ellipse(cr, m.cx + 70, m.cy + 56, 22, 9);
-      ink::source(cr, ink::kInk, 0.9);
+      source(cr, ink::kInk, 0.9);
       cairo_fill(cr);
       ellipse(cr, m.cx + 70, m.cy + 54, 16, 5);
-      ink::source(cr, ink::kCinnabar);
+      source(cr, ink::kCinnabar);
       cairo_fill(cr);
       break;
     }
@@ -278,13 +267,13 @@ void talisman(Motif& m) {
 void thunderCloud(Motif& m, double y) {
   ink::blurred(m.cr, m.w, m.h, 7, [&](cairo_t* c) {
     for (int i = 0; i < 4; ++i) ink::cloudPath(c, m.w * (0.15 + 0.24 * i), y + (i % 2) * 8, 20);
-    ink::source(c, ink::mix(ink::kInk, m.deep, 0.5), 0.95);
+    source(c, mix(ink::kInk, m.deep, 0.5), 0.95);
     cairo_fill(c);
   });
   for (int i = 0; i < 3; ++i) {  // curls picked out in the storm's colour
     cairo_arc(m.cr, m.w * (0.27 + 0.24 * i), y + 6 + (i % 2) * 6, 9, kPi, 2.4 * kPi);
     cairo_set_line_width(m.cr, 2);
-    ink::source(m.cr, m.pale, 0.6);
+    source(m.cr, m.pale, 0.6);
     cairo_stroke(m.cr);
   }
 }
@@ -296,7 +285,7 @@ void thunder(Motif& m) {
     for (int i = 0; i < n; ++i) {
       const double x = n == 1 ? m.cx : m.w * (0.18 + 0.64 * i / (n - 1));
       piece::bolt(m, {x, m.cy - m.size * 0.26}, {x + m.rng.range(-30, 30), m.cy + m.size * 0.45}, n == 1 ? 7 : 4,
-                  ink::mix(m.tone, {0.8, 0.8, 1}, 0.5));
+                  mix(m.tone, {0.8, 0.8, 1}, 0.5));
     }
     return;
   }
@@ -319,8 +308,8 @@ void thunder(Motif& m) {
     cairo_pattern_destroy(p);
   }
   cairo_restore(cr);
-  piece::bolt(m, {m.cx - 50, m.cy - m.size * 0.5}, {m.cx + 10, m.cy + 8}, 4, ink::mix(m.tone, {0.8, 0.8, 1}, 0.5));
-  ink::glow(cr, m.cx + 10, m.cy + 8, 30, {0.8, 0.85, 1}, 0.9);
+  piece::bolt(m, {m.cx - 50, m.cy - m.size * 0.5}, {m.cx + 10, m.cy + 8}, 4, mix(m.tone, {0.8, 0.8, 1}, 0.5));
+  glow(cr, m.cx + 10, m.cy + 8, 30, {0.8, 0.85, 1}, 0.9, ink::kGlowFalloff);
 }
 
 void flame(Motif& m) {
@@ -333,10 +322,10 @@ void flame(Motif& m) {
   for (int i = 0; i < 3; ++i) {
     const double y = m.cy + m.size * 0.3 - i * 12;
     roundedRect(cr, m.cx - 60 + i * 6, y, 120 - i * 12, 14, 6);
-    ink::source(cr, ink::mix({0.85, 0.78, 0.62}, ink::kInk, 0.2 * i));
+    source(cr, mix({0.85, 0.78, 0.62}, ink::kInk, 0.2 * i));
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 1.5);
-    ink::source(cr, ink::kInk);
+    source(cr, ink::kInk);
     cairo_stroke(cr);
   }
   for (int i = -1; i <= 1; ++i)
@@ -355,7 +344,7 @@ void drop(cairo_t* cr, double x, double y, double r, const Rgb& c) {
   cairo_arc(cr, x, y + r * 0.15, r, 0, kPi);
   cairo_curve_to(cr, x - r, y - r * 0.3, x - r * 0.5, y - r * 0.8, x, y - r * 1.7);
   cairo_close_path(cr);
-  ink::source(cr, c);
+  source(cr, c);
   cairo_fill(cr);
   cairo_arc(cr, x - r * 0.35, y - r * 0.1, r * 0.22, 0, 2 * kPi);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
@@ -371,7 +360,7 @@ void poison(Motif& m) {
       ink::blurred(cr, m.w, m.h, 12, [&](cairo_t* c) {
         for (int i = 0; i < 7; ++i) {
           cairo_arc(c, m.w * (0.12 + 0.12 * i), m.cy + 20 + std::sin(i * 1.7) * 20, 34, 0, 2 * kPi);
-          ink::source(c, dark, 0.5);
+          source(c, dark, 0.5);
           cairo_fill(c);
         }
       });
@@ -382,26 +371,26 @@ void poison(Motif& m) {
         cairo_pattern_add_color_stop_rgb(g, 0, 0.62, 0.9, 0.4);
         cairo_pattern_add_color_stop_rgb(g, 1, 0.22, 0.5, 0.14);
         cairo_set_line_width(cr, 4);  // the edge under the fill: only the rim of the lobes shows
-        ink::source(cr, dark);
+        source(cr, dark);
         cairo_stroke_preserve(cr);
         cairo_set_source(cr, g);
         cairo_fill(cr);
         cairo_pattern_destroy(g);
         cairo_arc(cr, m.w * p[0] - p[2] * 0.4, m.h * p[1] - p[2] * 0.3, p[2] * 0.45, kPi, 2.3 * kPi);
         cairo_set_line_width(cr, 1.5);
-        ink::source(cr, dark, 0.7);
+        source(cr, dark, 0.7);
         cairo_stroke(cr);
       }
       for (int i = 0; i < 6; ++i) {
         cairo_arc(cr, m.w * m.rng.range(0.15, 0.85), m.h * m.rng.range(0.2, 0.35), m.rng.range(2, 4), 0, 2 * kPi);
-        ink::source(cr, venom, 0.8);
+        source(cr, venom, 0.8);
         cairo_fill(cr);
       }
       break;
     }
     case 1: {  // a flask bubbling over
       const double x = m.cx, y = m.cy + 20;
-      ink::glow(cr, x, y, 70, venom, 0.6);
+      glow(cr, x, y, 70, venom, 0.6, ink::kGlowFalloff);
       cairo_move_to(cr, x - 10, y - 60);
       cairo_line_to(cr, x - 10, y - 28);
       cairo_curve_to(cr, x - 50, y - 16, x - 50, y + 44, x, y + 44);
@@ -411,32 +400,32 @@ void poison(Motif& m) {
       cairo_set_source_rgba(cr, 0.9, 0.95, 0.9, 0.35);
       cairo_fill_preserve(cr);
       cairo_set_line_width(cr, 2.5);
-      ink::source(cr, ink::kInk);
+      source(cr, ink::kInk);
       cairo_stroke(cr);
       cairo_arc(cr, x, y + 12, 34, 0.15, kPi - 0.15);
       cairo_close_path(cr);
-      ink::source(cr, venom);
+      source(cr, venom);
       cairo_fill(cr);
       for (int i = 0; i < 9; ++i) {
         cairo_arc(cr, x + m.rng.range(-10, 10), y - 40 - i * 8 + m.rng.range(-3, 3), 3 + (i % 3), 0, 2 * kPi);
-        ink::source(cr, venom, 0.9 - i * 0.07);
+        source(cr, venom, 0.9 - i * 0.07);
         cairo_fill(cr);
       }
       break;
     }
     case 2:  // a burst of venom splashing out
-      ink::glow(cr, m.cx, m.cy, 70, venom, 0.7);
+      glow(cr, m.cx, m.cy, 70, venom, 0.7, ink::kGlowFalloff);
       for (int i = 0; i < 10; ++i) {
         const double a = i * kPi / 5 + m.rng.range(-0.2, 0.2), r = m.rng.range(40, 70);
         ink::brushPath(cr, {m.cx, m.cy}, {m.cx + std::cos(a) * r * 0.3, m.cy + std::sin(a) * r * 0.3},
                        {m.cx + std::cos(a) * r * 0.7, m.cy + std::sin(a) * r * 0.7},
                        {m.cx + std::cos(a) * r, m.cy + std::sin(a) * r}, 14, 0.8, 0);
-        ink::source(cr, i % 2 ? venom : dark);
+        source(cr, i % 2 ? venom : dark);
         cairo_fill(cr);
         drop(cr, m.cx + std::cos(a) * (r + 10), m.cy + std::sin(a) * (r + 10), 4, venom);
       }
       cairo_arc(cr, m.cx, m.cy, 18, 0, 2 * kPi);
-      ink::source(cr, dark);
+      source(cr, dark);
       cairo_fill(cr);
       break;
     case 3: {  // a blade point down, venom running off it
@@ -445,7 +434,7 @@ void poison(Motif& m) {
       const double tx = x + std::cos(a) * L * 0.5, ty = y + std::sin(a) * L * 0.5;
       for (int i = 0; i < 3; ++i) drop(cr, tx - 2 + i * 3, ty + 14 + i * 17, 6 - i * 1.3, venom);
       ellipse(cr, tx, m.cy + m.size * 0.44, 26, 5);
-      ink::source(cr, venom, 0.8);
+      source(cr, venom, 0.8);
       cairo_fill(cr);
       break;
     }
@@ -455,20 +444,20 @@ void poison(Motif& m) {
       cairo_move_to(cr, m.cx - 50, by - 12);
       cairo_curve_to(cr, m.cx - 44, by + 24, m.cx + 44, by + 24, m.cx + 50, by - 12);
       cairo_close_path(cr);
-      ink::source(cr, ink::mix(ink::kInk, m.deep, 0.3));
+      source(cr, mix(ink::kInk, m.deep, 0.3));
       cairo_fill(cr);
       ellipse(cr, m.cx, by - 12, 50, 8);
-      ink::source(cr, venom);
+      source(cr, venom);
       cairo_fill(cr);
       // and a sickle for the harvest
       cairo_arc(cr, m.cx + 58, m.cy - 16, 30, -2.4, 0.4);
       cairo_set_line_width(cr, 6);
-      ink::source(cr, {0.8, 0.82, 0.85});
+      source(cr, {0.8, 0.82, 0.85});
       cairo_stroke(cr);
       cairo_move_to(cr, m.cx + 84, m.cy - 4);
       cairo_line_to(cr, m.cx + 92, m.cy + 40);
       cairo_set_line_width(cr, 7);
-      ink::source(cr, {0.4, 0.25, 0.12});
+      source(cr, {0.4, 0.25, 0.12});
       cairo_stroke(cr);
       break;
     }
@@ -482,17 +471,17 @@ void poison(Motif& m) {
       cairo_line_to(cr, m.w * 0.88, m.cy - m.size * 0.5);
       cairo_line_to(cr, m.w * 0.12, m.cy - m.size * 0.5);
       cairo_close_path(cr);
-      ink::source(cr, sticky);
+      source(cr, sticky);
       cairo_fill_preserve(cr);
       cairo_set_line_width(cr, 2);
-      ink::source(cr, {0.45, 0.06, 0.04});
+      source(cr, {0.45, 0.06, 0.04});
       cairo_stroke(cr);
       for (int i = 0; i < 3; ++i) drop(cr, m.w * (0.3 + 0.2 * i), m.cy + 50 + (i % 2) * 10, 6, sticky);
       break;
     default: {  // a web strung with clinging drops
       const double cx = m.cx, cy = m.cy;
       cairo_set_line_width(cr, 1.4);
-      ink::source(cr, ink::mix(ink::kInk, m.pale, 0.3), 0.85);
+      source(cr, mix(ink::kInk, m.pale, 0.3), 0.85);
       for (int i = 0; i < 8; ++i) {
         const double a = i * kPi / 4;
         cairo_move_to(cr, cx, cy);
@@ -518,15 +507,15 @@ void poison(Motif& m) {
 void meditate(Motif& m) {
   cairo_t* cr = m.cr;
   const double base = m.cy + m.size * 0.42, H = m.size * 0.72;
-  const Rgb body = ink::mix(ink::kInk, m.deep, 0.35);
-  ink::glow(cr, m.cx, base - H * 0.45, H * 0.75, m.pale, 0.9);
+  const Rgb body = mix(ink::kInk, m.deep, 0.35);
+  glow(cr, m.cx, base - H * 0.45, H * 0.75, m.pale, 0.9, ink::kGlowFalloff);
   switch (m.pose) {
     case 0:  // slow breath rising in a spiral
       for (int i = 0; i < 3; ++i) {
         const double r = 30 + i * 16;
         cairo_arc(cr, m.cx, base - H * 0.5, r, -kPi * 0.9 + i, -kPi * 0.1 + i);
         cairo_set_line_width(cr, 4 - i);
-        ink::source(cr, m.tone, 0.8);
+        source(cr, m.tone, 0.8);
         cairo_stroke(cr);
       }
       break;
@@ -537,7 +526,7 @@ void meditate(Motif& m) {
         cairo_line_to(cr, m.cx + std::cos(a) * 60, base - H * 0.78 + std::sin(a) * 60);
       }
       cairo_set_line_width(cr, 1.6);
-      ink::source(cr, m.tone, 0.7);
+      source(cr, m.tone, 0.7);
       cairo_stroke(cr);
       break;
     case 3:  // light pouring down through the body from above
@@ -555,18 +544,18 @@ void meditate(Motif& m) {
   piece::seatedFigure(cr, m.cx, base, H, body);
   if (m.pose == 1) {
     ellipse(cr, m.cx, base - H * 0.8, 4.5, 2.5);
-    ink::source(cr, {1, 0.95, 0.7});
+    source(cr, {1, 0.95, 0.7});
     cairo_fill(cr);
   }
   if (m.pose == 2) {  // the golden core shining in the belly
-    ink::glow(cr, m.cx, base - H * 0.3, 40, {1, 0.8, 0.3}, 1);
+    glow(cr, m.cx, base - H * 0.3, 40, {1, 0.8, 0.3}, 1, ink::kGlowFalloff);
     cairo_arc(cr, m.cx, base - H * 0.3, 10, 0, 2 * kPi);
-    ink::source(cr, {1, 0.85, 0.4});
+    source(cr, {1, 0.85, 0.4});
     cairo_fill(cr);
     for (int i = 1; i <= 2; ++i) {
       ellipse(cr, m.cx, base - H * 0.3, 20.0 * i + 6, 7.0 * i + 2);
       cairo_set_line_width(cr, 1.5);
-      ink::source(cr, ink::kGold, 0.9);
+      source(cr, ink::kGold, 0.9);
       cairo_stroke(cr);
     }
   }
@@ -577,13 +566,13 @@ void lotus(Motif& m) {
   cairo_t* cr = m.cr;
   const double water = m.cy + m.size * 0.3;
   for (int i = 0; i < 4; ++i) {
-    ellipse(cr, m.cx, water + 6, 30.0 + i * 24, 5.0 + i * 4);
+    ellipseArc(cr, m.cx, water + 6, 30.0 + i * 24, 5.0 + i * 4);  // a ripple, open where the brush set down
     cairo_set_line_width(cr, 1.5);
-    ink::source(cr, m.tone, 0.7 - i * 0.15);
+    source(cr, m.tone, 0.7 - i * 0.15);
     cairo_stroke(cr);
   }
   if (m.pose == 1) {  // a single leaf settling on still water
-    ink::glow(cr, m.cx, water - 30, 70, m.pale, 0.7);
+    glow(cr, m.cx, water - 30, 70, m.pale, 0.7, ink::kGlowFalloff);
     const double leaves[][4] = {{m.cx, water, 1.6, 0}, {m.cx + 50, m.cy - m.size * 0.3, 1.0, -0.7}};
     for (const auto& l : leaves) {
       cairo_save(cr);
@@ -593,10 +582,10 @@ void lotus(Motif& m) {
       cairo_move_to(cr, -30, 0);
       cairo_curve_to(cr, -20, -22, 20, -22, 34, -2);
       cairo_curve_to(cr, 10, 6, -10, 6, -30, 0);
-      ink::source(cr, {0.8, 0.45, 0.18});
+      source(cr, {0.8, 0.45, 0.18});
       cairo_fill_preserve(cr);
       cairo_set_line_width(cr, 1.2);
-      ink::source(cr, ink::kInk, 0.7);
+      source(cr, ink::kInk, 0.7);
       cairo_stroke(cr);
       cairo_move_to(cr, -28, 0);
       cairo_line_to(cr, 30, -4);
@@ -616,9 +605,9 @@ void lotus(Motif& m) {
     const double s = n == 1 ? 1.3 : 0.85;
     // a leaf pad behind, then petals from the back row to the front
     ellipse(cr, x + 18 * s, y + 4, 36 * s, 8 * s);
-    ink::source(cr, {0.22, 0.42, 0.25});
+    source(cr, {0.22, 0.42, 0.25});
     cairo_fill(cr);
-    ink::glow(cr, x, y - 26 * s, 50 * s, {1, 0.8, 0.85}, 0.6);
+    glow(cr, x, y - 26 * s, 50 * s, {1, 0.8, 0.85}, 0.6, ink::kGlowFalloff);
     for (int row = 0; row < 2; ++row)
       for (int p = -2; p <= 2; ++p) {
         if (row == 1 && std::abs(p) == 2) continue;
@@ -636,12 +625,12 @@ void lotus(Motif& m) {
         cairo_fill_preserve(cr);
         cairo_pattern_destroy(pat);
         cairo_set_line_width(cr, 1);
-        ink::source(cr, {0.55, 0.2, 0.3}, 0.8);
+        source(cr, {0.55, 0.2, 0.3}, 0.8);
         cairo_stroke(cr);
         cairo_restore(cr);
       }
     cairo_arc(cr, x, y - 10 * s, 6 * s, 0, 2 * kPi);
-    ink::source(cr, {1, 0.85, 0.35});
+    source(cr, {1, 0.85, 0.35});
     cairo_fill(cr);
   }
 }
@@ -651,10 +640,10 @@ void scroll(Motif& m) {
   const double x0 = m.cx - m.size * 0.62, x1 = m.cx + m.size * 0.62, y0 = m.cy - m.size * 0.3, y1 = m.cy + m.size * 0.3;
   piece::groundShadow(m, m.cx, y1 + 12, m.size * 0.6, 7);
   cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
-  ink::source(cr, {0.96, 0.92, 0.8});
+  source(cr, {0.96, 0.92, 0.8});
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, 1.5);
-  ink::source(cr, {0.5, 0.35, 0.2});
+  source(cr, {0.5, 0.35, 0.2});
   cairo_stroke(cr);
   // the rollers at either end
   for (double x : {x0, x1}) {
@@ -663,20 +652,20 @@ void scroll(Motif& m) {
     cairo_fill(cr);
     for (double y : {y0 - 12, y1 + 12}) {
       cairo_arc(cr, x, y, 4, 0, 2 * kPi);
-      ink::source(cr, ink::kGold);
+      source(cr, ink::kGold);
       cairo_fill(cr);
     }
   }
-  ink::source(cr, ink::kInk, 0.75);
+  source(cr, ink::kInk, 0.75);
   writing(cr, x0 + 10, y0 + 10, (x1 - x0) * 0.35, y1 - y0 - 20, 4, m.rng);
   writing(cr, m.cx + (x1 - x0) * 0.16, y0 + 10, (x1 - x0) * 0.3, y1 - y0 - 20, 3, m.rng);
   // the plate in the middle: what the manual teaches
   const double px = m.cx + 2, py = m.cy;
   cairo_arc(cr, px, py, m.size * 0.2, 0, 2 * kPi);
-  ink::source(cr, ink::mix({0.96, 0.92, 0.8}, m.tone, 0.25));
+  source(cr, mix({0.96, 0.92, 0.8}, m.tone, 0.25));
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, 1.5);
-  ink::source(cr, m.deep);
+  source(cr, m.deep);
   cairo_stroke(cr);
   cairo_save(cr);
   cairo_arc(cr, px, py, m.size * 0.2, 0, 2 * kPi);
@@ -689,14 +678,14 @@ void scroll(Motif& m) {
     cairo_move_to(cr, px, py + 26);
     cairo_curve_to(cr, px - 4, py + 8, px + 4, py - 8, px, py - 20);
     cairo_set_line_width(cr, 2);
-    ink::source(cr, {0.2, 0.4, 0.18});
+    source(cr, {0.2, 0.4, 0.18});
     cairo_stroke(cr);
     for (int i = -1; i <= 1; ++i) {
       cairo_save(cr);
       cairo_translate(cr, px, py - 4 + std::abs(i) * 8);
       cairo_rotate(cr, i * 0.9);
       ellipse(cr, 0, -12, 6, 12);
-      ink::source(cr, {0.3, 0.6, 0.25});
+      source(cr, {0.3, 0.6, 0.25});
       cairo_fill(cr);
       cairo_restore(cr);
     }
@@ -707,30 +696,30 @@ void scroll(Motif& m) {
 void eye(Motif& m) {
   cairo_t* cr = m.cr;
   const double rx = m.size * 0.5, ry = m.size * 0.24;
-  ink::glow(cr, m.cx, m.cy, rx * 1.2, m.tone, 0.55);
+  glow(cr, m.cx, m.cy, rx * 1.2, m.tone, 0.55, ink::kGlowFalloff);
   cairo_move_to(cr, m.cx - rx, m.cy);
   cairo_curve_to(cr, m.cx - rx * 0.5, m.cy - ry * 1.6, m.cx + rx * 0.5, m.cy - ry * 1.6, m.cx + rx, m.cy);
   cairo_curve_to(cr, m.cx + rx * 0.5, m.cy + ry * 1.6, m.cx - rx * 0.5, m.cy + ry * 1.6, m.cx - rx, m.cy);
   cairo_close_path(cr);
   const bool beast = m.pose == 1;
-  ink::source(cr, beast ? Rgb{0.95, 0.72, 0.2} : Rgb{0.97, 0.95, 0.9});
+  source(cr, beast ? Rgb{0.95, 0.72, 0.2} : Rgb{0.97, 0.95, 0.9});
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, 4);
-  ink::source(cr, ink::kInk);
+  source(cr, ink::kInk);
   cairo_stroke(cr);
   if (beast) {  // a slit pupil
     cairo_move_to(cr, m.cx, m.cy - ry * 1.05);
     cairo_curve_to(cr, m.cx + 10, m.cy - ry * 0.4, m.cx + 10, m.cy + ry * 0.4, m.cx, m.cy + ry * 1.05);
     cairo_curve_to(cr, m.cx - 10, m.cy + ry * 0.4, m.cx - 10, m.cy - ry * 0.4, m.cx, m.cy - ry * 1.05);
-    ink::source(cr, ink::kInk);
+    source(cr, ink::kInk);
     cairo_fill(cr);
     return;
   }
   cairo_arc(cr, m.cx, m.cy, ry * 0.9, 0, 2 * kPi);
-  ink::source(cr, m.deep);
+  source(cr, m.deep);
   cairo_fill(cr);
   cairo_arc(cr, m.cx, m.cy, ry * 0.45, 0, 2 * kPi);
-  ink::source(cr, ink::kInk);
+  source(cr, ink::kInk);
   cairo_fill(cr);
   cairo_arc(cr, m.cx - 6, m.cy - 6, 4, 0, 2 * kPi);
   cairo_set_source_rgb(cr, 1, 1, 1);
@@ -743,7 +732,7 @@ void eye(Motif& m) {
   cairo_move_to(cr, tx, ty - 22);
   cairo_line_to(cr, tx, ty + 22);
   cairo_set_line_width(cr, 2.2);
-  ink::source(cr, ink::kCinnabar);
+  source(cr, ink::kCinnabar);
   cairo_stroke(cr);
 }
 

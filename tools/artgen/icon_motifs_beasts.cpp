@@ -13,9 +13,6 @@ namespace artgen {
 
 namespace {
 
-using ink::Pt;
-using ink::Rgb;
-
 void poly3(cairo_t* cr, Pt a, Pt b, Pt c) {
   cairo_move_to(cr, a.x, a.y);
   cairo_line_to(cr, b.x, b.y);
@@ -252,7 +249,7 @@ void markings(Motif& m, Species s, const Build& b, const Frame& f) {
       cairo_set_source_rgb(cr, 0.62, 0.46, 0.3);
       cairo_fill(cr);
       cairo_arc(cr, f.snoutTip.x, f.snoutTip.y, f.skull * 0.2, 0, 2 * kPi);
-      ink::source(cr, ink::kInk);
+      source(cr, ink::kInk);
       cairo_fill(cr);
       ink::brushPath(cr, {0.28 * B, -h * 0.55}, {0.36 * B, -h * 0.1}, {0.4 * B, h * 0.0}, {0.46 * B, -h * 0.7},
                      0.05 * B);
@@ -283,21 +280,21 @@ void drawBeast(Motif& m, Species s, double x, double y, double B, const Pose& p,
         cr, m.w, m.h, B * 0.08,
         [&](cairo_t* c) {
           place(c);
-          ink::source(c, m.pale, 1);
+          source(c, m.pale, 1);
           for (const Part part : {Part::FarLegs, Part::NearLegs, Part::Body}) shapes(c, b, f, p, B * 0.08, part);
         },
         glow);
   cairo_save(cr);
   place(cr);
   const double outline = std::max(3.0, B * 0.05);
-  ink::source(cr, ink::kInk);
+  source(cr, ink::kInk);
   shapes(cr, b, f, p, outline, Part::FarLegs);
-  ink::source(cr, ink::mix(b.legs, ink::kInk, 0.35));
+  source(cr, mix(b.legs, ink::kInk, 0.35));
   shapes(cr, b, f, p, 0, Part::FarLegs);
-  ink::source(cr, ink::kInk);
+  source(cr, ink::kInk);
   shapes(cr, b, f, p, outline, Part::NearLegs);
   shapes(cr, b, f, p, outline, Part::Body);
-  ink::source(cr, b.legs);
+  source(cr, b.legs);
   shapes(cr, b, f, p, 0, Part::NearLegs);
   cairo_pattern_t* coat = cairo_pattern_create_linear(0, -b.bodyH * B * 2, 0, b.bodyH * B * 1.5);
   cairo_pattern_add_color_stop_rgb(coat, 0, b.coat.r, b.coat.g, b.coat.b);
@@ -306,7 +303,7 @@ void drawBeast(Motif& m, Species s, double x, double y, double B, const Pose& p,
   cairo_set_source(cr, coat);
   shapes(cr, b, f, p, 0, Part::Body);
   cairo_pattern_destroy(coat);
-  ink::source(cr, ink::mix(ink::kInk, b.coat, 0.15));
+  source(cr, mix(ink::kInk, b.coat, 0.15));
   markings(m, s, b, f);
   cairo_restore(cr);
 }
@@ -320,7 +317,7 @@ void beast(Motif& m) {
     for (int i = 1; i <= 3; ++i) {
       cairo_arc(m.cr, m.cx + m.size * 0.45, m.cy - m.size * 0.25, 18.0 * i, -1.2, 0.9);
       cairo_set_line_width(m.cr, 4.5 - i);
-      ink::source(m.cr, m.tone, 1 - i * 0.2);
+      source(m.cr, m.tone, 1 - i * 0.2);
       cairo_stroke(m.cr);
     }
   if (m.detail == "clouds" || m.detail == "dust") {
@@ -336,7 +333,7 @@ void beast(Motif& m) {
     });
   }
   if (m.detail == "might") {  // strength boiling up off it in red
-    ink::glow(m.cr, m.cx, m.cy, m.size * 0.6, {0.95, 0.3, 0.1}, 0.6);
+    glow(m.cr, m.cx, m.cy, m.size * 0.6, {0.95, 0.3, 0.1}, 0.6, ink::kGlowFalloff);
     ink::blurred(m.cr, m.w, m.h, 5, [&](cairo_t* c) {
       for (int i = 0; i < 7; ++i) {
         const double x = m.w * (0.2 + 0.1 * i), y = m.cy + m.size * 0.2;
@@ -350,7 +347,7 @@ void beast(Motif& m) {
     for (int i = 0; i < 5; ++i) {
       const double a = i * 1.25 + 0.4, x = m.cx + std::cos(a) * m.size * 0.55,
                    y = m.cy - 10 + std::sin(a) * m.size * 0.32;
-      ink::glow(m.cr, x, y, 14, {0.6, 0.85, 1}, 0.9);
+      glow(m.cr, x, y, 14, {0.6, 0.85, 1}, 0.9, ink::kGlowFalloff);
       cairo_arc(m.cr, x, y, 3.5, 0, 2 * kPi);
       cairo_set_source_rgb(m.cr, 0.92, 0.97, 1);
       cairo_fill(m.cr);
@@ -370,14 +367,14 @@ void sleepingFox(Motif& m) {
   cairo_t* cr = m.cr;
   const Build& b = kBuilds[Fox];
   cairo_arc(cr, m.cx + 70, m.cy - 45, 16, 0, 2 * kPi);
-  ink::source(cr, {1, 0.97, 0.85}, 0.9);
+  source(cr, {1, 0.97, 0.85}, 0.9);
   cairo_fill(cr);
   const double x = m.cx - 6, y = m.cy + 16, r = m.size * 0.28;
   piece::groundShadow(m, x, y + r * 0.6, r * 1.4, 8);
   auto outlined = [&](const std::function<void(double)>& shape, const Rgb& fill) {
-    ink::source(cr, ink::kInk);
+    source(cr, ink::kInk);
     shape(4);
-    ink::source(cr, fill);
+    source(cr, fill);
     shape(0);
   };
   outlined(
@@ -410,27 +407,27 @@ void sleepingFox(Motif& m) {
           cairo_fill(cr);
         }
       },
-      ink::mix(b.coat, {1, 1, 1}, 0.08));
+      mix(b.coat, {1, 1, 1}, 0.08));
   outlined(
       [&](double g) {  // the brush wrapped round the front, over the paws
         ink::brushPath(cr, {x - r * 1.15, y + r * 0.1}, {x - r * 1.35, y + r * 0.75}, {x + r * 0.2, y + r * 0.85},
                        {x + r * 1.05, y + r * 0.5}, r * 0.5 + g, 0.6, 0.25);
         cairo_fill(cr);
       },
-      ink::mix(b.coat, {1, 1, 1}, 0.15));
+      mix(b.coat, {1, 1, 1}, 0.15));
   cairo_arc(cr, x + r * 1.02, y + r * 0.52, r * 0.13, 0, 2 * kPi);  // its white tip
   cairo_set_source_rgb(cr, 0.98, 0.95, 0.9);
   cairo_fill(cr);
   const double hx = x + r * 0.72, hy = y + r * 0.02;
   cairo_arc(cr, hx + r * 0.12, hy - r * 0.02, r * 0.09, 0.3, kPi - 0.3);  // a closed eye
   cairo_set_line_width(cr, 1.6);
-  ink::source(cr, ink::kInk);
+  source(cr, ink::kInk);
   cairo_stroke(cr);
   cairo_arc(cr, hx + r * 0.68, hy + r * 0.2, r * 0.05, 0, 2 * kPi);
   cairo_fill(cr);
   for (int i = 0; i < 3; ++i) {  // and the breath of sleep
     cairo_arc(cr, m.cx + 64 + i * 8, m.cy - 4 - i * 14, 3 + i, 0, 2 * kPi);
-    ink::source(cr, m.tone, 0.7);
+    source(cr, m.tone, 0.7);
     cairo_fill(cr);
   }
 }
@@ -439,14 +436,14 @@ void sleepingFox(Motif& m) {
 void crane(Motif& m) {
   cairo_t* cr = m.cr;
   const Rgb body{0.97, 0.96, 0.93};
-  ink::glow(cr, m.cx, m.cy, m.size * 0.55, m.pale, 0.8);
+  glow(cr, m.cx, m.cy, m.size * 0.55, m.pale, 0.8, ink::kGlowFalloff);
   cairo_save(cr);
   cairo_translate(cr, m.cx + 6, m.cy + 10);
   const double s = m.size * 0.46;
   const Pt head{s * 0.75, -s * 0.75};
   for (int pass = 0; pass < 2; ++pass) {
     const double g = pass ? 0 : 4;
-    ink::source(cr, pass ? body : ink::kInk);
+    source(cr, pass ? body : ink::kInk);
     for (int side = -1; side <= 1; side += 2) {
       ink::brushPath(cr, {0, 0}, {-s * 0.3, side * s * 0.4}, {-s * 0.7, side * s * 0.8},
                      {-s * 1.1, side * s * 0.7 - s * 0.3}, s * 0.5 + g, 1, 0.1);
@@ -468,25 +465,25 @@ void crane(Motif& m) {
   for (int side = -1; side <= 1; side += 2) {  // black flight feathers
     ink::brushPath(cr, {-s * 0.75, side * s * 0.8 - s * 0.1}, {-s * 0.85, side * s * 0.78}, {-s * 1.0, side * s * 0.74},
                    {-s * 1.1, side * s * 0.7 - s * 0.3}, s * 0.28, 1, 0.1);
-    ink::source(cr, ink::kInk);
+    source(cr, ink::kInk);
     cairo_fill(cr);
   }
   cairo_move_to(cr, head.x + s * 0.05, head.y - s * 0.04);
   cairo_line_to(cr, head.x + s * 0.42, head.y - s * 0.02);
   cairo_line_to(cr, head.x + s * 0.05, head.y + s * 0.06);
   cairo_close_path(cr);
-  ink::source(cr, {0.3, 0.3, 0.28});
+  source(cr, {0.3, 0.3, 0.28});
   cairo_fill(cr);
   cairo_arc(cr, head.x - s * 0.02, head.y - s * 0.08, s * 0.05, 0, 2 * kPi);  // the red crown
-  ink::source(cr, ink::kCinnabar);
+  source(cr, ink::kCinnabar);
   cairo_fill(cr);
   cairo_arc(cr, head.x + s * 0.03, head.y - s * 0.02, 1.8, 0, 2 * kPi);
-  ink::source(cr, ink::kInk);
+  source(cr, ink::kInk);
   cairo_fill(cr);
   for (int i = 1; i <= 3; ++i) {  // the cry
     cairo_arc(cr, head.x + s * 0.42, head.y, s * 0.15 * i, -0.8, 0.6);
     cairo_set_line_width(cr, 3 - i * 0.6);
-    ink::source(cr, m.tone, 1 - i * 0.2);
+    source(cr, m.tone, 1 - i * 0.2);
     cairo_stroke(cr);
   }
   cairo_restore(cr);
@@ -501,21 +498,21 @@ void hawk(Motif& m) {
     cairo_move_to(cr, x, y);
     cairo_line_to(cr, x + 40, y + 36);
     cairo_set_line_width(cr, 2);
-    ink::source(cr, m.pale, 0.9);
+    source(cr, m.pale, 0.9);
     cairo_stroke(cr);
   }
-  ink::glow(cr, m.cx, m.cy, m.size * 0.5, m.pale, 0.8);
+  glow(cr, m.cx, m.cy, m.size * 0.5, m.pale, 0.8, ink::kGlowFalloff);
   cairo_save(cr);
   cairo_translate(cr, m.cx + 10, m.cy + 4);
   cairo_rotate(cr, 0.6);
   const double s = m.size * 0.5;
   for (int pass = 0; pass < 2; ++pass) {
     const double g = pass ? 0 : 4;
-    ink::source(cr, pass ? ink::mix(back, ink::kInk, 0.35) : ink::kInk);  // the far wing, lower
+    source(cr, pass ? mix(back, ink::kInk, 0.35) : ink::kInk);  // the far wing, lower
     ink::brushPath(cr, {s * 0.1, s * 0.05}, {-s * 0.3, s * 0.25}, {-s * 0.6, s * 0.35}, {-s * 0.95, s * 0.38},
                    s * 0.3 + g, 1, 0);
     cairo_fill(cr);
-    ink::source(cr, pass ? back : ink::kInk);
+    source(cr, pass ? back : ink::kInk);
     poly3(cr, {-s * 0.55, 0}, {-s * 0.95, -s * 0.16 - g / 2}, {-s * 0.95, s * 0.16 + g / 2});  // tail fan
     cairo_fill(cr);
     ink::brushPath(cr, {-s * 0.6, 0}, {-s * 0.2, -s * 0.02}, {s * 0.2, -s * 0.02}, {s * 0.5, 0}, s * 0.34 + g, 0.5,
@@ -531,31 +528,31 @@ void hawk(Motif& m) {
     cairo_move_to(cr, s * (0.35 - i * 0.13), s * 0.06);
     cairo_line_to(cr, s * (0.28 - i * 0.13), s * 0.14);
     cairo_set_line_width(cr, 2.5);
-    ink::source(cr, chest);
+    source(cr, chest);
     cairo_stroke(cr);
     ink::brushPath(cr, {-s * (0.55 + i * 0.06), -s * (0.55 - i * 0.02)},
                    {-s * (0.7 + i * 0.06), -s * (0.56 - i * 0.03)}, {-s * (0.85 + i * 0.05), -s * (0.52 - i * 0.04)},
                    {-s * (1.0 + i * 0.02), -s * (0.44 - i * 0.05)}, 4, 1, 0);
-    ink::source(cr, ink::kInk, 0.8);
+    source(cr, ink::kInk, 0.8);
     cairo_fill(cr);
   }
   cairo_move_to(cr, s * 0.62, -s * 0.1);  // hooked beak
   cairo_curve_to(cr, s * 0.78, -s * 0.08, s * 0.8, s * 0.02, s * 0.72, s * 0.08);
   cairo_line_to(cr, s * 0.62, s * 0.04);
   cairo_close_path(cr);
-  ink::source(cr, {0.95, 0.78, 0.3});
+  source(cr, {0.95, 0.78, 0.3});
   cairo_fill(cr);
   cairo_arc(cr, s * 0.55, -s * 0.06, 3, 0, 2 * kPi);
-  ink::source(cr, {1, 0.85, 0.2});
+  source(cr, {1, 0.85, 0.2});
   cairo_fill(cr);
   cairo_arc(cr, s * 0.56, -s * 0.06, 1.4, 0, 2 * kPi);
-  ink::source(cr, ink::kInk);
+  source(cr, ink::kInk);
   cairo_fill(cr);
   for (int t = 0; t < 2; ++t) {  // talons out for the strike
     cairo_move_to(cr, s * 0.15, s * (0.12 + t * 0.04));
     cairo_line_to(cr, s * 0.42, s * (0.28 + t * 0.06));
     cairo_set_line_width(cr, 3);
-    ink::source(cr, {0.95, 0.78, 0.3});
+    source(cr, {0.95, 0.78, 0.3});
     cairo_stroke(cr);
   }
   cairo_restore(cr);
@@ -570,19 +567,19 @@ void gibbon(Motif& m) {
   cairo_fill(cr);
   const double by = m.cy - m.size * 0.4;
   ink::brushPath(cr, {m.w * 0.02, by + 16}, {m.w * 0.3, by + 4}, {m.w * 0.6, by - 6}, {m.w * 0.95, by - 14}, 9, 1, 0.3);
-  ink::source(cr, ink::kInk);
+  source(cr, ink::kInk);
   cairo_fill(cr);
   for (int i = 0; i < 5; ++i) {
     const double lx = m.w * (0.1 + 0.2 * i), ly = by + 12 - i * 6;
     ink::brushPath(cr, {lx, ly}, {lx + 4, ly + 8}, {lx + 10, ly + 12}, {lx + 16, ly + 14}, 7);
-    ink::source(cr, {0.2, 0.32, 0.2}, 0.9);
+    source(cr, {0.2, 0.32, 0.2}, 0.9);
     cairo_fill(cr);
   }
   const Pt hand{m.cx - 26, by + 4}, shoulder{m.cx - 12, m.cy - 8}, head{m.cx - 2, m.cy - 20};
   const Pt hip{m.cx + 2, m.cy + 30};
   for (int pass = 0; pass < 2; ++pass) {
     const double g = pass ? 0 : 4;
-    ink::source(cr, pass ? fur : ink::kInk);
+    source(cr, pass ? fur : ink::kInk);
     ink::brushPath(cr, hand, {hand.x - 4, hand.y + 20}, {shoulder.x - 6, shoulder.y - 20}, shoulder, 8 + g, 1, 1);
     cairo_fill(cr);
     ink::brushPath(cr, {shoulder.x + 14, shoulder.y + 2}, {m.cx + 30, m.cy - 6}, {m.cx + 46, m.cy + 6},
@@ -609,20 +606,20 @@ void gibbon(Motif& m) {
   cairo_scale(cr, 8, 9);
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_restore(cr);
-  ink::source(cr, face);
+  source(cr, face);
   cairo_fill(cr);
   for (int e = 0; e < 2; ++e) {
     cairo_arc(cr, head.x + 1 + e * 7, head.y - 5 - e * 2, 1.6, 0, 2 * kPi);
-    ink::source(cr, ink::kInk);
+    source(cr, ink::kInk);
     cairo_fill(cr);
   }
   cairo_arc(cr, head.x + 8, head.y + 3, 2.6, 0, 2 * kPi);
-  ink::source(cr, ink::kInk);
+  source(cr, ink::kInk);
   cairo_fill(cr);
   for (int i = 1; i <= 3; ++i) {
     cairo_arc(cr, head.x + 10, head.y + 2, 10.0 * i + 4, -1.4, -0.2);
     cairo_set_line_width(cr, 3 - i * 0.6);
-    ink::source(cr, m.tone, 1 - i * 0.2);
+    source(cr, m.tone, 1 - i * 0.2);
     cairo_stroke(cr);
   }
 }
@@ -636,7 +633,7 @@ void snake(Motif& m) {
                     {m.cx + s * 0.25, m.cy - s * 0.25}};
   const Rgb scales{0.32, 0.55, 0.2};
   for (int pass = 0; pass < 2; ++pass) {
-    ink::source(cr, pass ? scales : ink::kInk);
+    source(cr, pass ? scales : ink::kInk);
     ink::brushPath(cr, pts[0], pts[1], pts[2], pts[3], s * 0.14 + (pass ? 0 : 4), 0.1, 1);
     cairo_fill(cr);
     ink::brushPath(cr, pts[3], pts[4], pts[5], pts[6], s * 0.15 + (pass ? 0 : 4), 1, 0.9);
@@ -674,7 +671,7 @@ void snake(Motif& m) {
     const Pt& d = pts[t < 0.5 ? 3 : 6];
     const double u = t < 0.5 ? t * 2 : t * 2 - 1;
     cairo_arc(cr, a.x + (d.x - a.x) * u + std::sin(u * 5) * 6, a.y + (d.y - a.y) * u, 3, 0, 2 * kPi);
-    ink::source(cr, {0.15, 0.3, 0.08}, 0.8);
+    source(cr, {0.15, 0.3, 0.08}, 0.8);
     cairo_fill(cr);
   }
   for (int i = 0; i < 3; ++i) {  // venom off the fangs
@@ -687,11 +684,11 @@ void snake(Motif& m) {
 void tortoise(Motif& m) {
   cairo_t* cr = m.cr;
   const double x = m.cx, y = m.cy + 18, r = m.size * 0.34;
-  ink::glow(cr, x, y - r * 0.3, r * 2, m.pale, 0.8);
+  glow(cr, x, y - r * 0.3, r * 2, m.pale, 0.8, ink::kGlowFalloff);
   piece::groundShadow(m, x, y + r * 0.5, r * 1.5, 8);
   for (int pass = 0; pass < 2; ++pass) {
     const double g = pass ? 0 : 3;
-    ink::source(cr, pass ? Rgb{0.24, 0.32, 0.3} : ink::kInk);
+    source(cr, pass ? Rgb{0.24, 0.32, 0.3} : ink::kInk);
     for (int leg = -1; leg <= 1; leg += 2) {
       cairo_arc(cr, x + leg * r * 0.8, y + r * 0.35, r * 0.22 + g, 0, 2 * kPi);
       cairo_fill(cr);
@@ -718,7 +715,7 @@ void tortoise(Motif& m) {
   }
   // plates on the shell
   cairo_set_line_width(cr, 1.6);
-  ink::source(cr, m.tone, 0.8);
+  source(cr, m.tone, 0.8);
   for (int i = -1; i <= 1; ++i) {
     const double px = x + i * r * 0.6, py = y - r * (i == 0 ? 0.55 : 0.3), pr = r * 0.3;
     for (int k = 0; k <= 6; ++k) {
@@ -737,7 +734,7 @@ void tortoise(Motif& m) {
       cairo_curve_to(cr, wx + 4, y + r * 0.75 + i * 9 - 6, wx + 14, y + r * 0.75 + i * 9 - 6, wx + 18,
                      y + r * 0.75 + i * 9);
     cairo_set_line_width(cr, 1.8);
-    ink::source(cr, m.tone, 0.7 - 0.25 * i);
+    source(cr, m.tone, 0.7 - 0.25 * i);
     cairo_stroke(cr);
   }
 }

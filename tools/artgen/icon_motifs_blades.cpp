@@ -10,21 +10,18 @@ namespace artgen {
 
 namespace {
 
-using ink::Pt;
-using ink::Rgb;
-
 // A stroke of sword qi: a glow of the card's colour, a bright body and a white edge.
 void qiStroke(Motif& m, Pt p0, Pt p1, Pt p2, Pt p3, double width, const Rgb& c) {
   ink::blurred(
       m.cr, m.w, m.h, width * 0.9,
       [&](cairo_t* g) {
         ink::brushPath(g, p0, p1, p2, p3, width * 2.2);
-        ink::source(g, c, 1);
+        source(g, c, 1);
         cairo_fill(g);
       },
       0.75);
   ink::brushPath(m.cr, p0, p1, p2, p3, width);
-  ink::source(m.cr, ink::mix(c, {1, 1, 1}, 0.35), 0.95);
+  source(m.cr, mix(c, {1, 1, 1}, 0.35), 0.95);
   cairo_fill(m.cr);
   ink::brushPath(m.cr, p0, p1, p2, p3, width * 0.4);
   cairo_set_source_rgba(m.cr, 1, 1, 0.97, 0.95);
@@ -39,7 +36,7 @@ void streaks(Motif& m, double x, double y, double angle, double length, int coun
     const double sx = x + nx * off, sy = y + ny * off;
     ink::brushPath(m.cr, {sx, sy}, {sx + bx * l * 0.3, sy + by * l * 0.3}, {sx + bx * l * 0.6, sy + by * l * 0.6},
                    {sx + bx * l, sy + by * l}, length * 0.035, 0.6, 0);
-    ink::source(m.cr, m.pale, 0.7);
+    source(m.cr, m.pale, 0.7);
     cairo_fill(m.cr);
   }
 }
@@ -70,7 +67,7 @@ void sevenStars(Motif& m) {
                               {0.1, 0.08},    {0.3, 0.12},    {0.34, -0.08}};
   cairo_t* cr = m.cr;
   cairo_set_line_width(cr, 1.2);
-  ink::source(cr, ink::kGold, 0.7);
+  source(cr, ink::kGold, 0.7);
   for (int i = 0; i < 7; ++i) {
     const double x = m.cx + stars[i][0] * m.size * 1.2, y = m.cy + stars[i][1] * m.size * 1.2;
     i ? cairo_line_to(cr, x, y) : cairo_move_to(cr, x, y);
@@ -79,7 +76,7 @@ void sevenStars(Motif& m) {
   cairo_stroke(cr);
   for (const auto& s : stars) {
     const double x = m.cx + s[0] * m.size * 1.2, y = m.cy + s[1] * m.size * 1.2;
-    ink::glow(cr, x, y, 12, {1, 0.9, 0.5}, 0.8);
+    glow(cr, x, y, 12, {1, 0.9, 0.5}, 0.8, ink::kGlowFalloff);
     cairo_arc(cr, x, y, 3, 0, 2 * kPi);
     cairo_set_source_rgb(cr, 1, 0.97, 0.8);
     cairo_fill(cr);
@@ -113,21 +110,22 @@ void uprightSword(Motif& m) {
         cairo_new_sub_path(m.cr);
       }
       cairo_set_line_width(m.cr, 3.2 - i * 0.6);
-      ink::source(m.cr, m.tone, 1 - i * 0.22);
+      source(m.cr, m.tone, 1 - i * 0.22);
       cairo_stroke(m.cr);
     }
   if (m.detail == "heart") {
-    ink::glow(m.cr, m.cx, m.cy + 4, 70, {1, 0.3, 0.3}, 0.7);
+    glow(m.cr, m.cx, m.cy + 4, 70, {1, 0.3, 0.3}, 0.7, ink::kGlowFalloff);
     heart(m.cr, m.cx, m.cy + 4, 34);
     cairo_set_source_rgba(m.cr, 0.85, 0.12, 0.16, 0.9);
     cairo_fill(m.cr);
   }
   if (down) {
     piece::demonFace(m.cr, m.cx, m.cy + m.size * 0.28, m.size * 0.2, {0.35, 0.12, 0.2}, {1, 0.6, 0.2});
-    ink::glow(m.cr, m.cx, m.cy + m.size * 0.12, 30, {1, 1, 0.9}, 0.9);
+    glow(m.cr, m.cx, m.cy + m.size * 0.12, 30, {1, 1, 0.9}, 0.9, ink::kGlowFalloff);
   }
   piece::jian(m, m.cx, down ? m.cy - m.size * 0.07 : m.cy, down ? kPi / 2 : -kPi / 2, L, 0.8, !down);
-  if (m.detail == "stars" || m.detail == "flames") ink::glow(m.cr, m.cx, m.cy - L * 0.5, 18, {1, 1, 0.9}, 0.8);
+  if (m.detail == "stars" || m.detail == "flames")
+    glow(m.cr, m.cx, m.cy - L * 0.5, 18, {1, 1, 0.9}, 0.8, ink::kGlowFalloff);
 }
 
 void sword(Motif& m) {
@@ -136,7 +134,7 @@ void sword(Motif& m) {
     case 0: {  // flying, up to the right, with trails (and a shadow copy, or blood off the edge)
       const double a = -0.5, L = n == 1 ? m.size * 1.1 : m.size * (0.95 - 0.06 * n);
       const double ax = std::cos(a), ay = std::sin(a), px = -ay, py = ax;
-      if (m.detail == "blood") ink::glow(m.cr, m.cx, m.cy, 90, {0.8, 0.05, 0.05}, 0.5);
+      if (m.detail == "blood") glow(m.cr, m.cx, m.cy, 90, {0.8, 0.05, 0.05}, 0.5, ink::kGlowFalloff);
       for (int i = 0; i < n; ++i) {
         const double t = (i - (n - 1) / 2.0) * m.size * 0.32, along = (i % 2 ? -0.12 : 0.08) * L * (n > 1);
         const double x = m.cx + px * t + ax * along, y = m.cy + py * t + ay * along;
@@ -177,13 +175,13 @@ void sword(Motif& m) {
       break;
     }
     case 2: {  // a wheel of swords, points outwards
-      ink::glow(m.cr, m.cx, m.cy, 60, m.pale, 0.9);
+      glow(m.cr, m.cx, m.cy, 60, m.pale, 0.9, ink::kGlowFalloff);
       const double L = m.size * 0.42;
       for (int i = 0; i < n; ++i) {
         const double a = 2 * kPi * i / n - kPi / 2;
         piece::jian(m, m.cx + std::cos(a) * (L * 0.5 + 12), m.cy + std::sin(a) * (L * 0.5 + 12), a, L, 0.5, false);
       }
-      ink::glow(m.cr, m.cx, m.cy, 20, {1, 1, 0.95}, 1);
+      glow(m.cr, m.cx, m.cy, 20, {1, 1, 0.95}, 1, ink::kGlowFalloff);
       break;
     }
     case 3:
@@ -197,9 +195,9 @@ void sword(Motif& m) {
       cairo_arc(m.cr, 0, 0, 1, 0, 2 * kPi);
       cairo_restore(m.cr);
       cairo_set_line_width(m.cr, 2);
-      ink::source(m.cr, m.tone, 0.6);
+      source(m.cr, m.tone, 0.6);
       cairo_stroke(m.cr);
-      ink::glow(m.cr, m.cx, m.cy, 40, m.pale, 1);
+      glow(m.cr, m.cx, m.cy, 40, m.pale, 1, ink::kGlowFalloff);
       for (int i = 0; i < n; ++i) {
         const double a = 2 * kPi * i / n + 0.3;
         const double x = m.cx + std::cos(a) * rx, y = m.cy + std::sin(a) * ry;
@@ -227,10 +225,10 @@ void sword(Motif& m) {
             cairo_arc(m.cr, 0, 0, 1, 0, 2 * kPi);
             cairo_restore(m.cr);
             cairo_set_line_width(m.cr, 4);
-            ink::source(m.cr, ink::kInk);
+            source(m.cr, ink::kInk);
             cairo_stroke_preserve(m.cr);
             cairo_set_line_width(m.cr, 2);
-            ink::source(m.cr, {0.75, 0.78, 0.82});
+            source(m.cr, {0.75, 0.78, 0.82});
             cairo_stroke(m.cr);
           }
         }
@@ -247,7 +245,7 @@ void sword(Motif& m) {
       cairo_fill_preserve(m.cr);
       cairo_restore(m.cr);
       cairo_set_line_width(m.cr, 1.5);
-      ink::source(m.cr, ink::kInk, 0.8);
+      source(m.cr, ink::kInk, 0.8);
       cairo_stroke(m.cr);
       piece::jian(m, m.cx + 6, m.cy + 8, -0.12, m.size * 1.1, 0.6);
       for (int i = 0; i < 14; ++i) {
@@ -258,7 +256,7 @@ void sword(Motif& m) {
         cairo_set_source_rgba(m.cr, 1, 0.75, 0.3, 0.9);
         cairo_stroke(m.cr);
       }
-      ink::glow(m.cr, m.cx + 40, m.cy + 4, 16, {1, 0.9, 0.6}, 0.9);
+      glow(m.cr, m.cx + 40, m.cy + 4, 16, {1, 0.9, 0.6}, 0.9, ink::kGlowFalloff);
       break;
     }
     default: {  // half drawn from its scabbard, light spilling from the gap
@@ -275,15 +273,15 @@ void sword(Motif& m) {
       cairo_fill_preserve(m.cr);
       cairo_pattern_destroy(p);
       cairo_set_line_width(m.cr, 1.5);
-      ink::source(m.cr, ink::kInk);
+      source(m.cr, ink::kInk);
       cairo_stroke(m.cr);
       for (double bx : {0.0, 0.5}) {
         cairo_rectangle(m.cr, bx * L, -0.045 * L, 0.04 * L, 0.09 * L);
-        ink::source(m.cr, ink::kGold);
+        source(m.cr, ink::kGold);
         cairo_fill(m.cr);
       }
       cairo_restore(m.cr);
-      ink::glow(m.cr, m.cx, m.cy, 34, {1, 1, 0.85}, 0.9);
+      glow(m.cr, m.cx, m.cy, 34, {1, 1, 0.85}, 0.9, ink::kGlowFalloff);
       break;
     }
   }
@@ -341,14 +339,14 @@ void slash(Motif& m) {
       const double y = m.cy + 4;
       if (m.detail == "shield") {
         cairo_arc(m.cr, m.cx + s * 0.3, y, s * 0.3, 0, 2 * kPi);
-        ink::source(m.cr, {0.45, 0.4, 0.35});
+        source(m.cr, {0.45, 0.4, 0.35});
         cairo_fill_preserve(m.cr);
         cairo_set_line_width(m.cr, 3);
-        ink::source(m.cr, ink::kInk);
+        source(m.cr, ink::kInk);
         cairo_stroke(m.cr);
         cairo_arc(m.cr, m.cx + s * 0.3, y, s * 0.2, 0, 2 * kPi);
         cairo_set_line_width(m.cr, 2);
-        ink::source(m.cr, ink::kGold, 0.8);
+        source(m.cr, ink::kGold, 0.8);
         cairo_stroke(m.cr);
         for (int i = 0; i < 7; ++i) {
           const double a = i * 0.9 + 0.3, r1 = s * 0.04, r2 = s * m.rng.range(0.2, 0.3);
@@ -357,7 +355,7 @@ void slash(Motif& m) {
           cairo_line_to(m.cr, m.cx + s * 0.3 + std::cos(a) * r2, y + std::sin(a) * r2);
         }
         cairo_set_line_width(m.cr, 1.6);
-        ink::source(m.cr, ink::kInk);
+        source(m.cr, ink::kInk);
         cairo_stroke(m.cr);
       }
       const double width = m.detail == "dot" ? s * 0.05 : s * 0.1;
@@ -370,12 +368,12 @@ void slash(Motif& m) {
         cairo_arc(m.cr, 0, 0, s * 0.12 * i, 0, 2 * kPi);
         cairo_restore(m.cr);
         cairo_set_line_width(m.cr, 2.5 / i);
-        ink::source(m.cr, m.pale, 0.9);
+        source(m.cr, m.pale, 0.9);
         cairo_stroke(m.cr);
       }
       if (m.detail == "dot") {
         cairo_arc(m.cr, m.cx + s * 0.2, y - 2, 5, 0, 2 * kPi);
-        ink::source(m.cr, ink::kCinnabar);
+        source(m.cr, ink::kCinnabar);
         cairo_fill(m.cr);
       }
       break;
@@ -391,7 +389,7 @@ void openHand(cairo_t* cr, double x, double y, double H, const Rgb& c, double an
   const double fingers[4][3] = {{-0.2, -0.52, 0.36}, {-0.06, -0.6, 0.42}, {0.08, -0.58, 0.4}, {0.21, -0.48, 0.32}};
   for (int pass = 0; pass < 2; ++pass) {
     const double extra = pass == 0 ? H * 0.05 : 0;
-    ink::source(cr, pass == 0 ? ink::kInk : c);
+    source(cr, pass == 0 ? ink::kInk : c);
     cairo_set_line_width(cr, H * 0.12 + extra);
     for (const auto& f : fingers) {
       cairo_move_to(cr, f[0] * H, -0.15 * H);
@@ -403,7 +401,7 @@ void openHand(cairo_t* cr, double x, double y, double H, const Rgb& c, double an
     roundedRect(cr, -0.28 * H - extra / 2, -0.22 * H - extra / 2, 0.56 * H + extra, 0.52 * H + extra, 0.16 * H);
     cairo_fill(cr);
   }
-  ink::source(cr, ink::kInk, 0.35);
+  source(cr, ink::kInk, 0.35);
   cairo_set_line_width(cr, H * 0.015);
   cairo_move_to(cr, -0.16 * H, -0.05 * H);
   cairo_curve_to(cr, -0.05 * H, 0.05 * H, 0.08 * H, 0.0, 0.18 * H, -0.12 * H);
@@ -414,17 +412,17 @@ void openHand(cairo_t* cr, double x, double y, double H, const Rgb& c, double an
 }
 
 void palm(Motif& m) {
-  const Rgb skin = m.detail == "cinnabar" ? Rgb{0.85, 0.3, 0.22} : ink::mix({0.93, 0.82, 0.66}, m.pale, 0.3);
+  const Rgb skin = m.detail == "cinnabar" ? Rgb{0.85, 0.3, 0.22} : mix({0.93, 0.82, 0.66}, m.pale, 0.3);
   const Rgb qi = m.detail == "cinnabar" ? Rgb{0.9, 0.2, 0.12} : m.tone;
   switch (m.pose) {
     case 0:  // one palm pushing out of rings of qi
       for (int i = 3; i >= 1; --i) {
         cairo_arc(m.cr, m.cx, m.cy, m.size * 0.16 * i + 6, 0, 2 * kPi);
         cairo_set_line_width(m.cr, 7 - i * 1.5);
-        ink::source(m.cr, qi, 0.85 - i * 0.2);
+        source(m.cr, qi, 0.85 - i * 0.2);
         cairo_stroke(m.cr);
       }
-      ink::glow(m.cr, m.cx, m.cy, m.size * 0.5, qi, 0.6);
+      glow(m.cr, m.cx, m.cy, m.size * 0.5, qi, 0.6, ink::kGlowFalloff);
       openHand(m.cr, m.cx, m.cy + m.size * 0.12, m.size * 0.62, skin, 0);
       break;
     case 1: {  // palms pushing right in a gale
@@ -448,19 +446,19 @@ void palm(Motif& m) {
       cairo_set_source_rgba(m.cr, 1, 0.86, 0.55, 0.95);
       cairo_fill_preserve(m.cr);
       cairo_set_line_width(m.cr, 2.5);
-      ink::source(m.cr, ink::kCinnabar);
+      source(m.cr, ink::kCinnabar);
       cairo_stroke(m.cr);
       streaks(m, x - 36, y, 0, 90, 5);
       // sleeve, then the fist: a block of knuckles with the thumb wrapped over
       ink::brushPath(m.cr, {m.cx - m.size * 0.8, y + 10}, {m.cx - 80, y + 6}, {m.cx - 60, y + 2}, {x - 28, y}, 52, 1,
                      0.8);
-      ink::source(m.cr, m.deep);
+      source(m.cr, m.deep);
       cairo_fill(m.cr);
       roundedRect(m.cr, x - 30, y - 26, 62, 52, 14);
-      ink::source(m.cr, skin);
+      source(m.cr, skin);
       cairo_fill_preserve(m.cr);
       cairo_set_line_width(m.cr, 3);
-      ink::source(m.cr, ink::kInk);
+      source(m.cr, ink::kInk);
       cairo_stroke(m.cr);
       cairo_set_line_width(m.cr, 2);
       for (int k = 1; k < 4; ++k) {
@@ -545,9 +543,9 @@ void shield(Motif& m) {
     cairo_restore(cr);
     cairo_arc(cr, m.cx, base, r, kPi, 2 * kPi);
     cairo_set_line_width(cr, 3);
-    ink::source(cr, ink::mix(m.tone, {1, 1, 1}, 0.4));
+    source(cr, mix(m.tone, {1, 1, 1}, 0.4));
     cairo_stroke(cr);
-    piece::seatedFigure(cr, m.cx, base, s * 0.42, ink::mix(ink::kInk, m.deep, 0.4));
+    piece::seatedFigure(cr, m.cx, base, s * 0.42, mix(ink::kInk, m.deep, 0.4));
     return;
   }
   // a round shield, face on, with its emblem
@@ -559,38 +557,38 @@ void shield(Motif& m) {
       cairo_line_to(cr, m.cx + std::cos(a) * r * 1.35, m.cy + std::sin(a) * r * 1.35);
       cairo_line_to(cr, m.cx + std::cos(a + 0.12) * r, m.cy + std::sin(a + 0.12) * r);
       cairo_close_path(cr);
-      ink::source(cr, ink::mix(ink::kInk, m.tone, 0.4));
+      source(cr, mix(ink::kInk, m.tone, 0.4));
       cairo_fill(cr);
     }
-  ink::glow(cr, m.cx, m.cy, r * 1.6, m.tone, 0.6);
+  glow(cr, m.cx, m.cy, r * 1.6, m.tone, 0.6, ink::kGlowFalloff);
   cairo_arc(cr, m.cx, m.cy, r, 0, 2 * kPi);
   cairo_pattern_t* p = cairo_pattern_create_radial(m.cx - r * 0.3, m.cy - r * 0.3, r * 0.1, m.cx, m.cy, r);
-  const Rgb face = ink::mix(m.tone, {0.9, 0.85, 0.7}, 0.35);
+  const Rgb face = mix(m.tone, {0.9, 0.85, 0.7}, 0.35);
   cairo_pattern_add_color_stop_rgb(p, 0, face.r + 0.1, face.g + 0.1, face.b + 0.1);
   cairo_pattern_add_color_stop_rgb(p, 1, m.deep.r, m.deep.g, m.deep.b);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
   cairo_set_line_width(cr, 4);
-  ink::source(cr, ink::kGold);
+  source(cr, ink::kGold);
   cairo_stroke(cr);
   cairo_arc(cr, m.cx, m.cy, r * 0.78, 0, 2 * kPi);
   cairo_set_line_width(cr, 1.5);
-  ink::source(cr, ink::kInk, 0.6);
+  source(cr, ink::kInk, 0.6);
   cairo_stroke(cr);
   if (m.detail == "paw") {
     pawPrint(cr, m.cx, m.cy + 4, r * 0.5);
-    ink::source(cr, ink::mix(ink::kInk, m.deep, 0.3));
+    source(cr, mix(ink::kInk, m.deep, 0.3));
     cairo_fill(cr);
   } else if (m.detail == "talismans") {
     for (int i = 0; i < 4; ++i) {
       const double a = i * kPi / 2 + kPi / 4;
       piece::talisman(m, m.cx + std::cos(a) * r * 0.95, m.cy + std::sin(a) * r * 0.95, 16, 42, a + kPi / 2, i + 3);
     }
-    ink::glow(cr, m.cx, m.cy, r * 0.5, {1, 0.9, 0.5}, 0.9);
+    glow(cr, m.cx, m.cy, r * 0.5, {1, 0.9, 0.5}, 0.9, ink::kGlowFalloff);
   } else {
     cairo_arc(cr, m.cx, m.cy, r * 0.25, 0, 2 * kPi);
-    ink::source(cr, ink::kGold);
+    source(cr, ink::kGold);
     cairo_fill(cr);
   }
 }
@@ -634,32 +632,32 @@ void whip(Motif& m) {
     cairo_curve_to(cr, m.cx - 40, m.cy - 70, m.cx + 10, m.cy + 60, m.cx + 40, m.cy - 10);
     cairo_curve_to(cr, m.cx + 60, m.cy - 45, m.cx + 85, m.cy - 40, m.cx + 92, m.cy - 56);
     cairo_set_line_width(cr, 5);
-    ink::source(cr, {0.4, 0.24, 0.12});
+    source(cr, {0.4, 0.24, 0.12});
     cairo_stroke_preserve(cr);
     cairo_set_line_width(cr, 1.5);
-    ink::source(cr, {0.75, 0.55, 0.3});
+    source(cr, {0.75, 0.55, 0.3});
     cairo_stroke(cr);
-    ink::glow(cr, m.cx + 92, m.cy - 56, 26, {1, 0.9, 0.6}, 1);
+    glow(cr, m.cx + 92, m.cy - 56, 26, {1, 0.9, 0.6}, 1, ink::kGlowFalloff);
     for (int i = 0; i < 6; ++i) {
       const double a = i * kPi / 3 + 0.3;
       cairo_move_to(cr, m.cx + 92 + std::cos(a) * 8, m.cy - 56 + std::sin(a) * 8);
       cairo_line_to(cr, m.cx + 92 + std::cos(a) * 20, m.cy - 56 + std::sin(a) * 20);
     }
     cairo_set_line_width(cr, 2.5);
-    ink::source(cr, m.tone);
+    source(cr, m.tone);
     cairo_stroke(cr);
     cairo_move_to(cr, hx, hy);
     cairo_line_to(cr, hx + 22, hy - 17);
     cairo_set_line_width(cr, 10);
-    ink::source(cr, ink::kInk);
+    source(cr, ink::kInk);
     cairo_stroke(cr);
     cairo_arc(cr, hx + 22, hy - 17, 6, 0, 2 * kPi);
-    ink::source(cr, ink::kGold);
+    source(cr, ink::kGold);
     cairo_fill(cr);
     return;
   }
   // a rope wound in coils, knotted, glowing with binding charms
-  ink::glow(cr, m.cx, m.cy, m.size * 0.6, m.tone, 0.6);
+  glow(cr, m.cx, m.cy, m.size * 0.6, m.tone, 0.6, ink::kGlowFalloff);
   for (int i = 0; i < 4; ++i) {
     cairo_save(cr);
     cairo_translate(cr, m.cx + (i - 1.5) * 6, m.cy + (i - 1.5) * 4);
@@ -667,10 +665,10 @@ void whip(Motif& m) {
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_restore(cr);
     cairo_set_line_width(cr, 8);
-    ink::source(cr, ink::mix(ink::kGold, ink::kInk, 0.45));
+    source(cr, mix(ink::kGold, ink::kInk, 0.45));
     cairo_stroke_preserve(cr);
     cairo_set_line_width(cr, 4.5);
-    ink::source(cr, ink::mix(ink::kGold, m.tone, 0.25));
+    source(cr, mix(ink::kGold, m.tone, 0.25));
     cairo_stroke(cr);
   }
   const double dashes[] = {3, 5};
@@ -681,16 +679,16 @@ void whip(Motif& m) {
   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
   cairo_restore(cr);
   cairo_set_line_width(cr, 2);
-  ink::source(cr, ink::kInk, 0.6);
+  source(cr, ink::kInk, 0.6);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
   cairo_move_to(cr, m.cx + m.size * 0.3, m.cy + 12);
   cairo_curve_to(cr, m.cx + m.size * 0.45, m.cy + 40, m.cx + m.size * 0.35, m.cy + 60, m.cx + m.size * 0.5, m.cy + 70);
   cairo_set_line_width(cr, 6);
-  ink::source(cr, ink::mix(ink::kGold, m.tone, 0.25));
+  source(cr, mix(ink::kGold, m.tone, 0.25));
   cairo_stroke(cr);
   cairo_arc(cr, m.cx + m.size * 0.3, m.cy + 10, 9, 0, 2 * kPi);
-  ink::source(cr, ink::kCinnabar);
+  source(cr, ink::kCinnabar);
   cairo_fill(cr);
 }
 
@@ -698,7 +696,7 @@ void blood(Motif& m) {
   cairo_t* cr = m.cr;
   if (m.pose == 0) {  // drops falling into an offering bowl
     const double by = m.cy + m.size * 0.25;
-    ink::glow(cr, m.cx, by - 10, 60, {0.9, 0.15, 0.1}, 0.5);
+    glow(cr, m.cx, by - 10, 60, {0.9, 0.15, 0.1}, 0.5, ink::kGlowFalloff);
     for (int i = 0; i < 3; ++i) bloodDrop(cr, m.cx + (i - 1) * 8, m.cy - m.size * 0.3 + i * 22, 7 - i);
     cairo_move_to(cr, m.cx - 56, by - 14);
     cairo_curve_to(cr, m.cx - 50, by + 26, m.cx + 50, by + 26, m.cx + 56, by - 14);
@@ -706,25 +704,25 @@ void blood(Motif& m) {
     verticalGradient(cr, by + 20, 0.55, 0.4, 0.22, 0.25, 0.16, 0.1);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 2);
-    ink::source(cr, ink::kInk);
+    source(cr, ink::kInk);
     cairo_stroke(cr);
     cairo_save(cr);
     cairo_translate(cr, m.cx, by - 14);
     cairo_scale(cr, 56, 8);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_restore(cr);
-    ink::source(cr, {0.6, 0.04, 0.05});
+    source(cr, {0.6, 0.04, 0.05});
     cairo_fill_preserve(cr);
-    ink::source(cr, ink::kInk);
+    source(cr, ink::kInk);
     cairo_stroke(cr);
     roundedRect(cr, m.cx - 24, by + 14, 48, 10, 3);
-    ink::source(cr, {0.3, 0.2, 0.12});
+    source(cr, {0.3, 0.2, 0.12});
     cairo_fill(cr);
     return;
   }
   // blood boiling: a great drop with bubbles and heat rising off it
   const double x = m.cx, y = m.cy + 16;
-  ink::glow(cr, x, y, 80, {1, 0.3, 0.1}, 0.6);
+  glow(cr, x, y, 80, {1, 0.3, 0.1}, 0.6, ink::kGlowFalloff);
   for (int i = -1; i <= 1; ++i) {
     const double sx = x + i * 30;
     qiStroke(m, {sx, y - 50}, {sx + 10, y - 62}, {sx - 10, y - 72}, {sx + 4, y - 86}, 5, {1, 0.45, 0.2});
@@ -749,7 +747,7 @@ void paw(Motif& m) {
     cairo_fill(cr);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, 0.9);
-    ink::glow(cr, m.cx, m.cy, 30, {1, 0.85, 0.5}, 0.7);
+    glow(cr, m.cx, m.cy, 30, {1, 0.85, 0.5}, 0.7, ink::kGlowFalloff);
     return;
   }
   // a trail of prints crossing the picture
@@ -758,7 +756,7 @@ void paw(Motif& m) {
     const double t = static_cast<double>(i) / (n - 1);
     const double x = m.w * (0.16 + 0.68 * t), y = m.cy + m.size * (0.3 - 0.55 * t) + (i % 2 ? 14 : -14);
     pawPrint(cr, x, y, m.size * (0.09 + 0.04 * t));
-    ink::source(cr, ink::mix(ink::kInk, m.deep, 0.4), 0.55 + 0.4 * t);
+    source(cr, mix(ink::kInk, m.deep, 0.4), 0.55 + 0.4 * t);
     cairo_fill(cr);
   }
 }

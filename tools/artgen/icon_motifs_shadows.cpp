@@ -10,8 +10,6 @@ namespace artgen {
 
 namespace {
 
-using ink::Rgb;
-
 void slime(Motif& m) {
   cairo_t* cr = m.cr;
   const double x = m.cx, base = m.cy + m.size * 0.38, r = m.size * 0.36;
@@ -31,11 +29,11 @@ void slime(Motif& m) {
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
   cairo_set_line_width(cr, 2);
-  ink::source(cr, ink::kInk, 0.8);
+  source(cr, ink::kInk, 0.8);
   cairo_stroke(cr);
   for (int s = -1; s <= 1; s += 2) {  // two dull eyes
     cairo_arc(cr, x + s * r * 0.35, base - r * 0.75, r * 0.1, 0, 2 * kPi);
-    ink::source(cr, ink::kInk);
+    source(cr, ink::kInk);
     cairo_fill(cr);
   }
   cairo_arc(cr, x - r * 0.5, base - r * 1.05, r * 0.14, 0, 2 * kPi);
@@ -47,14 +45,14 @@ void daze(Motif& m) {
   cairo_t* cr = m.cr;
   // a head in silhouette with stars and a spiral going round it
   const double x = m.cx, y = m.cy + 14;
-  piece::seatedFigure(cr, x, m.cy + m.size * 0.55, m.size * 0.9, ink::mix(ink::kInk, m.deep, 0.3));
+  piece::seatedFigure(cr, x, m.cy + m.size * 0.55, m.size * 0.9, mix(ink::kInk, m.deep, 0.3));
   cairo_move_to(cr, x, y - 60);
   for (int i = 0; i < 120; ++i) {
     const double a = i * 0.16, r = 4 + i * 0.45;
     cairo_line_to(cr, x + std::cos(a) * r * 1.6, y - 60 + std::sin(a) * r * 0.6);
   }
   cairo_set_line_width(cr, 2.2);
-  ink::source(cr, m.tone, 0.9);
+  source(cr, m.tone, 0.9);
   cairo_stroke(cr);
   for (int i = 0; i < 4; ++i) {
     const double a = i * kPi / 2 + 0.5, sx = x + std::cos(a) * 70, sy = y - 60 + std::sin(a) * 24;
@@ -64,7 +62,7 @@ void daze(Motif& m) {
         : cairo_move_to(cr, sx + std::cos(b) * r, sy + std::sin(b) * r);
     }
     cairo_close_path(cr);
-    ink::source(cr, {0.95, 0.85, 0.45});
+    source(cr, {0.95, 0.85, 0.45});
     cairo_fill(cr);
   }
 }
@@ -82,7 +80,7 @@ void demon(Motif& m) {
     cairo_fill(c);
   });
   piece::demonFace(cr, m.cx, m.cy - 22, m.size * 0.25, {0.16, 0.06, 0.12}, {1, 0.2, 0.15});
-  ink::glow(cr, m.cx, m.cy - 28, 30, {1, 0.2, 0.1}, 0.5);
+  glow(cr, m.cx, m.cy - 28, 30, {1, 0.2, 0.1}, 0.5, ink::kGlowFalloff);
   piece::seatedFigure(cr, m.cx, base, m.size * 0.45, {0.04, 0.02, 0.04});
 }
 
@@ -90,10 +88,10 @@ void karma(Motif& m) {
   cairo_t* cr = m.cr;
   // the wheel of karma bound round with chains
   const double r = m.size * 0.34;
-  ink::glow(cr, m.cx, m.cy, r * 1.6, {0.5, 0.15, 0.35}, 0.7);
+  glow(cr, m.cx, m.cy, r * 1.6, {0.5, 0.15, 0.35}, 0.7, ink::kGlowFalloff);
   cairo_arc(cr, m.cx, m.cy, r, 0, 2 * kPi);
   cairo_set_line_width(cr, 8);
-  ink::source(cr, {0.35, 0.3, 0.28});
+  source(cr, {0.35, 0.3, 0.28});
   cairo_stroke(cr);
   for (int i = 0; i < 6; ++i) {
     const double a = i * kPi / 3;
@@ -103,7 +101,7 @@ void karma(Motif& m) {
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
   cairo_arc(cr, m.cx, m.cy, r * 0.2, 0, 2 * kPi);
-  ink::source(cr, {0.5, 0.12, 0.2});
+  source(cr, {0.5, 0.12, 0.2});
   cairo_fill(cr);
   for (int chain = 0; chain < 2; ++chain) {
     const double a0 = chain ? 0.5 : -0.5;
@@ -117,7 +115,7 @@ void karma(Motif& m) {
       cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
       cairo_restore(cr);
       cairo_set_line_width(cr, 2.5);
-      ink::source(cr, {0.62, 0.58, 0.55});
+      source(cr, {0.62, 0.58, 0.55});
       cairo_stroke(cr);
     }
   }
@@ -152,7 +150,7 @@ void bone(Motif& m) {
   cairo_line_to(cr, -12, 4);
   cairo_line_to(cr, -6, 9);
   cairo_set_line_width(cr, 2);
-  ink::source(cr, ink::kInk);
+  source(cr, ink::kInk);
   cairo_stroke(cr);
   cairo_restore(cr);
   for (int i = 0; i < 4; ++i) {  // dripping off it

@@ -7,9 +7,6 @@
 
 namespace artgen::piece {
 
-using ink::Pt;
-using ink::Rgb;
-
 namespace {
 
 // The blade's outline along +x, pommel end at -L/2, point at +L/2.
@@ -37,7 +34,7 @@ void jian(Motif& m, double x, double y, double angle, double L, double glow, boo
           place(c);
           cairo_scale(c, 1, 2.4);
           bladePath(c, L * 1.04);
-          ink::source(c, m.tone, 1);
+          source(c, m.tone, 1);
           cairo_fill(c);
         },
         glow);
@@ -48,7 +45,7 @@ void jian(Motif& m, double x, double y, double angle, double L, double glow, boo
   // blade: bright steel on the upper edge, shadowed below, a ridge down the middle
   bladePath(cr, L);
   cairo_pattern_t* steel = cairo_pattern_create_linear(0, -0.026 * L, 0, 0.026 * L);
-  const Rgb hi = ink::mix({0.96, 0.97, 0.98}, m.pale, 0.25), lo = ink::mix({0.42, 0.48, 0.55}, m.deep, 0.3);
+  const Rgb hi = mix({0.96, 0.97, 0.98}, m.pale, 0.25), lo = mix({0.42, 0.48, 0.55}, m.deep, 0.3);
   cairo_pattern_add_color_stop_rgb(steel, 0, hi.r, hi.g, hi.b);
   cairo_pattern_add_color_stop_rgb(steel, 0.48, hi.r * 0.9, hi.g * 0.92, hi.b * 0.95);
   cairo_pattern_add_color_stop_rgb(steel, 0.52, lo.r, lo.g, lo.b);
@@ -57,19 +54,19 @@ void jian(Motif& m, double x, double y, double angle, double L, double glow, boo
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(steel);
   cairo_set_line_width(cr, lw);
-  ink::source(cr, ink::kInk, 0.9);
+  source(cr, ink::kInk, 0.9);
   cairo_stroke(cr);
   cairo_move_to(cr, -0.26 * L, 0);
   cairo_line_to(cr, 0.47 * L, 0);
   cairo_set_line_width(cr, lw * 0.7);
-  ink::source(cr, ink::kInk, 0.35);
+  source(cr, ink::kInk, 0.35);
   cairo_stroke(cr);
   // grip, wrapped
   roundedRect(cr, -0.47 * L, -0.017 * L, 0.18 * L, 0.034 * L, 0.01 * L);
-  ink::source(cr, ink::mix(ink::kInk, m.deep, 0.5));
+  source(cr, mix(ink::kInk, m.deep, 0.5));
   cairo_fill(cr);
   cairo_set_line_width(cr, lw * 0.8);
-  ink::source(cr, ink::mix(m.tone, {1, 1, 1}, 0.3), 0.7);
+  source(cr, mix(m.tone, {1, 1, 1}, 0.3), 0.7);
   for (double gx = -0.45 * L; gx < -0.30 * L; gx += 0.025 * L) {
     cairo_move_to(cr, gx, -0.017 * L);
     cairo_line_to(cr, gx + 0.015 * L, 0.017 * L);
@@ -81,15 +78,15 @@ void jian(Motif& m, double x, double y, double angle, double L, double glow, boo
   cairo_curve_to(cr, -0.265 * L, 0.03 * L, -0.27 * L, 0.06 * L, -0.30 * L, 0.075 * L);
   cairo_curve_to(cr, -0.29 * L, 0.03 * L, -0.29 * L, -0.03 * L, -0.30 * L, -0.075 * L);
   cairo_close_path(cr);
-  ink::source(cr, ink::kGold);
+  source(cr, ink::kGold);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, lw);
-  ink::source(cr, ink::kInk, 0.9);
+  source(cr, ink::kInk, 0.9);
   cairo_stroke(cr);
   cairo_arc(cr, -0.485 * L, 0, 0.022 * L, 0, 2 * kPi);
-  ink::source(cr, ink::kGold);
+  source(cr, ink::kGold);
   cairo_fill_preserve(cr);
-  ink::source(cr, ink::kInk, 0.9);
+  source(cr, ink::kInk, 0.9);
   cairo_stroke(cr);
   cairo_restore(cr);
   if (tassel) {
@@ -99,7 +96,7 @@ void jian(Motif& m, double x, double y, double angle, double L, double glow, boo
     cairo_curve_to(cr, px + sway * L * 0.05, py + L * 0.08, px + sway * L * 0.02, py + L * 0.12, px + sway * L * 0.08,
                    py + L * 0.17);
     cairo_set_line_width(cr, std::max(1.5, L * 0.014));
-    ink::source(cr, ink::kCinnabar, 0.9);
+    source(cr, ink::kCinnabar, 0.9);
     cairo_stroke(cr);
     for (int i = -1; i <= 1; ++i) {
       cairo_move_to(cr, px + sway * L * 0.08, py + L * 0.17);
@@ -117,7 +114,7 @@ void talisman(Motif& m, double x, double y, double tw, double th, double angle, 
   cairo_rotate(cr, angle);
   // a faint shadow, then the paper
   cairo_rectangle(cr, -tw / 2 + 2, -th / 2 + 3, tw, th);
-  ink::source(cr, ink::kInk, 0.25);
+  source(cr, ink::kInk, 0.25);
   cairo_fill(cr);
   cairo_rectangle(cr, -tw / 2, -th / 2, tw, th);
   cairo_pattern_t* paper = cairo_pattern_create_linear(-tw / 2, 0, tw / 2, 0);
@@ -129,12 +126,12 @@ void talisman(Motif& m, double x, double y, double tw, double th, double angle, 
   const double lw = std::max(1.0, tw * 0.07);
   cairo_rectangle(cr, -tw / 2 + lw * 1.2, -th / 2 + lw * 1.2, tw - lw * 2.4, th - lw * 2.4);
   cairo_set_line_width(cr, lw * 0.6);
-  ink::source(cr, ink::kCinnabar, 0.85);
+  source(cr, ink::kCinnabar, 0.85);
   cairo_stroke(cr);
   // the script: a head, a spine and a foot, each one of three forms, picked by `script`
   const double top = -th / 2 + th * 0.15, bottom = th / 2 - th * 0.12, half = tw * 0.30;
   cairo_set_line_width(cr, lw * 1.3);
-  ink::source(cr, ink::kCinnabar);
+  source(cr, ink::kCinnabar);
   switch (script % 3) {
     case 0:  // a crowning arc over three ticks
       cairo_move_to(cr, -half, top);
@@ -225,7 +222,7 @@ void talisman(Motif& m, double x, double y, double tw, double th, double angle, 
 
 void flame(Motif& m, double x, double baseY, double height, double width) {
   cairo_t* cr = m.cr;
-  ink::glow(cr, x, baseY - height * 0.4, height * 0.8, {1.0, 0.5, 0.15}, 0.45);
+  glow(cr, x, baseY - height * 0.4, height * 0.8, {1.0, 0.5, 0.15}, 0.45, ink::kGlowFalloff);
   const Rgb layers[] = {{0.78, 0.12, 0.06}, {0.96, 0.45, 0.10}, {1.0, 0.85, 0.45}};
   const double lean = m.rng.range(-0.15, 0.15);
   for (int i = 0; i < 3; ++i) {
@@ -245,7 +242,7 @@ void flame(Motif& m, double x, double baseY, double height, double width) {
       cairo_curve_to(cr, tipX + ww * 0.2, baseY - hh * 0.7, x + ww * 1.3, baseY - hh * 0.35, x, baseY);
     }
     cairo_close_path(cr);
-    ink::source(cr, layers[i], i == 0 ? 0.95 : 1);
+    source(cr, layers[i], i == 0 ? 0.95 : 1);
     cairo_fill(cr);
   }
 }
@@ -275,7 +272,7 @@ void bolt(Motif& m, Pt from, Pt to, double width, const Rgb& colour) {
       [&](cairo_t* c) {
         trace(c);
         cairo_set_line_width(c, width * 3);
-        ink::source(c, colour, 1);
+        source(c, colour, 1);
         cairo_stroke(c);
       },
       0.8);
@@ -283,7 +280,7 @@ void bolt(Motif& m, Pt from, Pt to, double width, const Rgb& colour) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
   trace(cr);
   cairo_set_line_width(cr, width);
-  ink::source(cr, ink::mix(colour, {1, 1, 1}, 0.3));
+  source(cr, mix(colour, {1, 1, 1}, 0.3));
   cairo_stroke_preserve(cr);
   cairo_set_line_width(cr, width * 0.4);
   cairo_set_source_rgb(cr, 1, 1, 0.96);
@@ -293,7 +290,7 @@ void bolt(Motif& m, Pt from, Pt to, double width, const Rgb& colour) {
 
 void pill(cairo_t* cr, double x, double y, double r, const Rgb& c) {
   cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.35, y - r * 0.4, r * 0.1, x, y, r);
-  const Rgb hi = ink::mix(c, {1, 1, 1}, 0.6), lo = ink::mix(c, ink::kInk, 0.45);
+  const Rgb hi = mix(c, {1, 1, 1}, 0.6), lo = mix(c, ink::kInk, 0.45);
   cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
   cairo_pattern_add_color_stop_rgb(p, 0.5, c.r, c.g, c.b);
   cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
@@ -302,7 +299,7 @@ void pill(cairo_t* cr, double x, double y, double r, const Rgb& c) {
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
   cairo_set_line_width(cr, std::max(0.8, r * 0.06));
-  ink::source(cr, ink::kInk, 0.6);
+  source(cr, ink::kInk, 0.6);
   cairo_stroke(cr);
   cairo_arc(cr, x - r * 0.38, y - r * 0.42, r * 0.16, 0, 2 * kPi);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
@@ -310,7 +307,7 @@ void pill(cairo_t* cr, double x, double y, double r, const Rgb& c) {
 }
 
 void seatedFigure(cairo_t* cr, double x, double baseY, double H, const Rgb& fill) {
-  ink::source(cr, fill);
+  source(cr, fill);
   // crossed legs: a broad low mound
   cairo_move_to(cr, x - H * 0.48, baseY);
   cairo_curve_to(cr, x - H * 0.5, baseY - H * 0.16, x - H * 0.25, baseY - H * 0.24, x, baseY - H * 0.2);
@@ -332,7 +329,7 @@ void seatedFigure(cairo_t* cr, double x, double baseY, double H, const Rgb& fill
   cairo_arc(cr, x, baseY - H * 0.9, H * 0.045, 0, 2 * kPi);
   cairo_fill(cr);
   // the hands folded in the lap and the robe's fold lines, lighter
-  ink::source(cr, ink::mix(fill, {1, 1, 1}, 0.35));
+  source(cr, mix(fill, {1, 1, 1}, 0.35));
   cairo_set_line_width(cr, std::max(1.0, H * 0.018));
   cairo_move_to(cr, x - H * 0.12, baseY - H * 0.26);
   cairo_curve_to(cr, x - H * 0.06, baseY - H * 0.2, x + H * 0.06, baseY - H * 0.2, x + H * 0.12, baseY - H * 0.26);
@@ -348,7 +345,7 @@ void demonFace(cairo_t* cr, double x, double y, double r, const Rgb& skin, const
     cairo_curve_to(cr, x + s * r * 0.8, y - r * 0.9, x + s * r * 1.0, y - r * 1.2, x + s * r * 0.8, y - r * 1.55);
     cairo_curve_to(cr, x + s * r * 1.25, y - r * 1.1, x + s * r * 1.05, y - r * 0.6, x + s * r * 0.8, y - r * 0.35);
     cairo_close_path(cr);
-    ink::source(cr, ink::mix(skin, {0.9, 0.85, 0.75}, 0.5));
+    source(cr, mix(skin, {0.9, 0.85, 0.75}, 0.5));
     cairo_fill(cr);
   }
   // a jaw-heavy face
@@ -356,7 +353,7 @@ void demonFace(cairo_t* cr, double x, double y, double r, const Rgb& skin, const
   cairo_curve_to(cr, x + r * 0.9, y - r * 0.8, x + r * 1.0, y + r * 0.1, x + r * 0.7, y + r * 0.6);
   cairo_curve_to(cr, x + r * 0.4, y + r * 1.0, x - r * 0.4, y + r * 1.0, x - r * 0.7, y + r * 0.6);
   cairo_curve_to(cr, x - r * 1.0, y + r * 0.1, x - r * 0.9, y - r * 0.8, x, y - r * 0.8);
-  ink::source(cr, skin);
+  source(cr, skin);
   cairo_fill(cr);
   // slanted eyes and a fanged mouth
   for (int s = -1; s <= 1; s += 2) {
@@ -365,7 +362,7 @@ void demonFace(cairo_t* cr, double x, double y, double r, const Rgb& skin, const
     cairo_line_to(cr, x + s * r * 0.5, y - r * 0.05);
     cairo_close_path(cr);
   }
-  ink::source(cr, eyes);
+  source(cr, eyes);
   cairo_fill(cr);
   cairo_move_to(cr, x - r * 0.45, y + r * 0.35);
   cairo_curve_to(cr, x - r * 0.2, y + r * 0.55, x + r * 0.2, y + r * 0.55, x + r * 0.45, y + r * 0.35);
@@ -387,15 +384,15 @@ void demonFace(cairo_t* cr, double x, double y, double r, const Rgb& skin, const
 void cloud(Motif& m, double x, double y, double r) {
   ink::blurred(m.cr, m.w, m.h, r * 0.3, [&](cairo_t* c) {
     ink::cloudPath(c, x, y, r);
-    ink::source(c, ink::mix(m.pale, {1, 1, 1}, 0.3), 1);
+    source(c, mix(m.pale, {1, 1, 1}, 0.3), 1);
     cairo_fill(c);
   });
   // the edge drawn under a fill, so that only the outer rim of the lobes shows
   ink::cloudPath(m.cr, x, y, r * 0.9);
   cairo_set_line_width(m.cr, 2.5);
-  ink::source(m.cr, ink::mix(m.tone, ink::kInk, 0.2), 0.8);
+  source(m.cr, mix(m.tone, ink::kInk, 0.2), 0.8);
   cairo_stroke_preserve(m.cr);
-  ink::source(m.cr, ink::mix(m.pale, {1, 1, 1}, 0.55));
+  source(m.cr, mix(m.pale, {1, 1, 1}, 0.55));
   cairo_fill(m.cr);
 }
 
@@ -403,12 +400,8 @@ void groundShadow(Motif& m, double x, double y, double rx, double ry, double alp
   ink::blurred(
       m.cr, m.w, m.h, ry * 0.8,
       [&](cairo_t* c) {
-        cairo_save(c);
-        cairo_translate(c, x, y);
-        cairo_scale(c, rx, ry);
-        cairo_arc(c, 0, 0, 1, 0, 2 * kPi);
-        cairo_restore(c);
-        ink::source(c, ink::kInk, 1);
+        ellipse(c, x, y, rx, ry);
+        source(c, ink::kInk, 1);
         cairo_fill(c);
       },
       alpha);

@@ -19,16 +19,16 @@ void talisman(Motif& m, double x, double y, double width, double height, double 
 void flame(Motif& m, double x, double baseY, double height, double width);
 
 // A forked thunderbolt from `from` to `to`, glowing in `c`.
-void bolt(Motif& m, ink::Pt from, ink::Pt to, double width, const ink::Rgb& c);
+void bolt(Motif& m, Pt from, Pt to, double width, const Rgb& c);
 
 // A round pill with a lit side.
-void pill(cairo_t* cr, double x, double y, double r, const ink::Rgb& c);
+void pill(cairo_t* cr, double x, double y, double r, const Rgb& c);
 
 // A cultivator sitting cross-legged, seen from the front, its base on (x, baseY).
-void seatedFigure(cairo_t* cr, double x, double baseY, double height, const ink::Rgb& fill);
+void seatedFigure(cairo_t* cr, double x, double baseY, double height, const Rgb& fill);
 
 // A horned demon's face centred on (x, y), `r` its half width, eyes glowing in `eyes`.
-void demonFace(cairo_t* cr, double x, double y, double r, const ink::Rgb& skin, const ink::Rgb& eyes);
+void demonFace(cairo_t* cr, double x, double y, double r, const Rgb& skin, const Rgb& eyes);
 
 // A cloud scroll with a soft body and a crisp edge, `r` across a lobe.
 void cloud(Motif& m, double x, double y, double r);

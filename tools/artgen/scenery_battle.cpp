@@ -35,7 +35,7 @@ void caveWall(cairo_t* cr, int w, int h, bool right, double depth, Rgb ink, unsi
     for (const Pt& p : inner) cairo_line_to(c, p.x, p.y);
     cairo_line_to(c, edge, h + 10);
     cairo_close_path(c);
-    setColor(c, ink, 0.96);
+    source(c, ink, 0.96);
     cairo_fill(c);
     brush(c, inner, 3, 3, mix(ink, {1, 1, 1}, 0.15), 0.6);
     Rng rng(seed);
@@ -52,7 +52,7 @@ void bambooForest(cairo_t* cr, int w, int h, const Params& p) {
   const unsigned seed = p.seed();
   Rng rng(seed);
   wash(cr, w, h, {0.78, 0.85, 0.76}, {0.94, 0.93, 0.84});
-  glow(cr, w * 0.5, h * 0.42, w * 0.5, {1, 0.98, 0.88}, 0.55);
+  glow(cr, w * 0.5, h * 0.42, w * 0.5, {1, 0.98, 0.88}, 0.55, kGlowFalloff);
   softly(cr, 5, [&](cairo_t* c) {
     for (int i = 0; i < 30; ++i) bamboo(c, rng.in(0, 1) * w, h * 0.74, -10, rng.in(6, 10), {0.46, 0.6, 0.5}, 0.22, rng);
   });
@@ -84,7 +84,7 @@ void mistyValley(cairo_t* cr, int w, int h, const Params& p) {
   const unsigned seed = p.seed();
   Rng rng(seed);
   wash(cr, w, h, {0.84, 0.86, 0.84}, {0.96, 0.94, 0.88});
-  glow(cr, w * 0.62, h * 0.2, h * 0.3, {1, 0.97, 0.88}, 0.6);
+  glow(cr, w * 0.62, h * 0.2, h * 0.3, {1, 0.97, 0.88}, 0.6, kGlowFalloff);
   ridge(cr, w, h,
         {h * 0.44, 14, 0.6, h * 0.6, {0.6, 0.66, 0.68}, 0.75,
          {{0.12, 230, 0.06}, {0.27, 130, 0.05}, {0.55, 60, 0.08}, {0.8, 250, 0.05}, {0.93, 170, 0.04}}, 0.9, 0.7, 2.5},
@@ -120,7 +120,7 @@ void boneCave(cairo_t* cr, int w, int h, const Params& p) {
   const unsigned seed = p.seed();
   Rng rng(seed);
   wash(cr, w, h, {0.13, 0.13, 0.12}, {0.24, 0.23, 0.2});
-  glow(cr, w * 0.5, h * 0.5, w * 0.46, {0.58, 0.64, 0.52}, 0.55);  // light from the cave's far mouth
+  glow(cr, w * 0.5, h * 0.5, w * 0.46, {0.58, 0.64, 0.52}, 0.55, kGlowFalloff);  // light from the cave's far mouth
   ridge(cr, w, h, {h * 0.56, 18, 0.5, h * 0.72, {0.22, 0.23, 0.2}, 0.7, {}, 0.6, 0.6, 3}, seed + 1);
   mist(cr, w, h * 0.62, h * 0.08, {0.6, 0.66, 0.56}, 0.35, seed + 2);
   // the ceiling with its hanging stone, drawn upside down as a ridge
@@ -145,8 +145,8 @@ void boneCave(cairo_t* cr, int w, int h, const Params& p) {
     bones(cr, w * x, h * rng.in(0.84, 0.96), rng.in(55, 75), kBone, 0.92, rng);
   for (int k = 0; k < 5; ++k) {  // wandering lights of the dead
     const double x = edgeX(rng, w, 0.2), y = h * rng.in(0.25, 0.6);
-    glow(cr, x, y, rng.in(16, 30), {0.62, 0.95, 0.7}, 0.5);
-    glow(cr, x, y, 5, {0.9, 1, 0.9}, 0.9);
+    glow(cr, x, y, rng.in(16, 30), {0.62, 0.95, 0.7}, 0.5, kGlowFalloff);
+    glow(cr, x, y, 5, {0.9, 1, 0.9}, 0.9, kGlowFalloff);
   }
   finish(cr, w, h, seed, 0.4);
 }
@@ -174,9 +174,9 @@ void demonPeak(cairo_t* cr, int w, int h, const Params& p) {
   const unsigned seed = p.seed();
   Rng rng(seed);
   wash(cr, w, h, {0.2, 0.07, 0.12}, {0.6, 0.26, 0.22});
-  glow(cr, w * 0.72, h * 0.2, h * 0.26, {0.95, 0.3, 0.2}, 0.6);
+  glow(cr, w * 0.72, h * 0.2, h * 0.26, {0.95, 0.3, 0.2}, 0.6, kGlowFalloff);
   cairo_arc(cr, w * 0.72, h * 0.2, h * 0.075, 0, 2 * kPi);
-  setColor(cr, {0.9, 0.3, 0.22}, 0.95);
+  source(cr, {0.9, 0.3, 0.22}, 0.95);
   cairo_fill(cr);
   mist(cr, w, h * 0.12, h * 0.1, {0.15, 0.04, 0.12}, 0.8, seed + 1);
   ridge(cr, w, h,
@@ -194,23 +194,23 @@ void demonPeak(cairo_t* cr, int w, int h, const Params& p) {
   for (int k = 0; k < 40; ++k) {  // embers
     const double x = rng.in(0, 1) * w, y = h * rng.in(0.05, 0.7), r = rng.in(1.5, 3.5);
     const double edge = std::abs(x / w - 0.5) * 2;
-    glow(cr, x, y, r * 3, {1, 0.5, 0.2}, 0.5 * (0.3 + 0.7 * edge));
+    glow(cr, x, y, r * 3, {1, 0.5, 0.2}, 0.5 * (0.3 + 0.7 * edge), kGlowFalloff);
   }
   finish(cr, w, h, seed, 0.4);
 }
 
 // A ball of fox fire trailing a wavering tongue of flame upwards, in a wide halo.
 void foxFire(cairo_t* cr, double x, double y, double size, Rgb c, Rng& rng) {
-  glow(cr, x, y, size * 3.5, c, 0.4);
+  glow(cr, x, y, size * 3.5, c, 0.4, kGlowFalloff);
   const double sway = rng.in(-1.2, 1.2) * size;
   const std::vector<Pt> tail = curve({x, y + size * 0.4}, {x + sway, y - size * 1.4}, {x - sway, y - size * 2.4},
                                      {x + sway * 0.6, y - size * 3.6}, 14);
   brush(cr, tail, size * 2, size * 0.2, mix(c, {1, 1, 1}, 0.25), 0.75);
   cairo_arc(cr, x, y, size, 0, 2 * kPi);
-  setColor(cr, mix(c, {1, 1, 1}, 0.4), 0.9);
+  source(cr, mix(c, {1, 1, 1}, 0.4), 0.9);
   cairo_fill(cr);
   cairo_arc(cr, x, y + size * 0.1, size * 0.55, 0, 2 * kPi);
-  setColor(cr, {0.96, 1, 1}, 0.95);
+  source(cr, {0.96, 1, 1}, 0.95);
   cairo_fill(cr);
 }
 
@@ -218,9 +218,9 @@ void foxDen(cairo_t* cr, int w, int h, const Params& p) {
   const unsigned seed = p.seed();
   Rng rng(seed);
   wash(cr, w, h, {0.14, 0.12, 0.24}, {0.42, 0.36, 0.48});
-  glow(cr, w * 0.28, h * 0.2, h * 0.3, {0.9, 0.88, 1}, 0.35);
+  glow(cr, w * 0.28, h * 0.2, h * 0.3, {0.9, 0.88, 1}, 0.35, kGlowFalloff);
   cairo_arc(cr, w * 0.28, h * 0.2, h * 0.08, 0, 2 * kPi);
-  setColor(cr, {0.95, 0.93, 0.85}, 0.92);
+  source(cr, {0.95, 0.93, 0.85}, 0.92);
   cairo_fill(cr);
   ridge(cr, w, h, {h * 0.5, 20, 0.35, h * 0.7, {0.24, 0.21, 0.34}, 0.8, {{0.85, 80, 0.1}}, 0.6, 0.4, 4}, seed + 1);
   softly(cr, 3, [&](cairo_t* c) {
@@ -237,7 +237,7 @@ void foxDen(cairo_t* cr, int w, int h, const Params& p) {
   cairo_scale(cr, w * 0.06, h * 0.13);
   cairo_arc(cr, 0, 0, 1, kPi, 2 * kPi);
   cairo_restore(cr);
-  setColor(cr, {0.03, 0.02, 0.05}, 0.95);
+  source(cr, {0.03, 0.02, 0.05}, 0.95);
   cairo_fill(cr);
   ground(cr, w, h, h * kGroundTop, {0.33, 0.3, 0.4}, {0.11, 0.1, 0.15}, seed + 3);
   Rng left(seed + 7), right(seed + 8);
@@ -256,7 +256,7 @@ void swordTomb(cairo_t* cr, int w, int h, const Params& p) {
   const unsigned seed = p.seed();
   Rng rng(seed);
   wash(cr, w, h, {0.62, 0.58, 0.53}, {0.93, 0.84, 0.66});
-  glow(cr, w * 0.5, h * 0.55, h * 0.5, {1, 0.88, 0.6}, 0.5);
+  glow(cr, w * 0.5, h * 0.55, h * 0.5, {1, 0.88, 0.6}, 0.5, kGlowFalloff);
   ridge(cr, w, h, {h * 0.46, 16, 0.6, h * 0.64, {0.46, 0.43, 0.4}, 0.75, {{0.16, 150, 0.07}, {0.86, 180, 0.06}}, 0.9,
                    0.7, 2},
         seed + 1);

@@ -44,13 +44,13 @@ void woundedJunior(cairo_t* cr, int w, int h, const Params& p) {
   // the junior lying in his blood, his pouch spilt beside him
   softly(cr, 2, [&](cairo_t* c) {
     ellipse(c, w * 0.46, h * 0.83, 82, 14);
-    setColor(c, {0.6, 0.05, 0.05}, 0.85);
+    source(c, {0.6, 0.05, 0.05}, 0.85);
     cairo_fill(c);
   });
   figure(cr, {.x = w * 0.44, .y = h * 0.84, .height = 170, .pose = Pose::Lie, .faceLeft = true});
   sword(cr, w * 0.28, h * 0.87, 90, -1.45, {0.6, 0.62, 0.64}, std::nullopt, 0.95);
   ellipse(cr, w * 0.61, h * 0.825, 17, 12);  // the pouch, its neck untied
-  setColor(cr, {0.42, 0.28, 0.15});
+  source(cr, {0.42, 0.28, 0.15});
   cairo_fill(cr);
   brush(cr, {{w * 0.61 - 4, h * 0.825 - 11}, {w * 0.61 + 8, h * 0.825 - 16}}, 4, 4, {0.7, 0.15, 0.1}, 1);
   stones(cr, w * 0.69, h * 0.86, 42, 7, {0.45, 0.82, 0.72}, rng);
@@ -65,7 +65,7 @@ void woundedJunior(cairo_t* cr, int w, int h, const Params& p) {
 
 // A bronze tripod furnace on the road, fire under its belly and smoke over its lid.
 void furnace(cairo_t* cr, double x, double base, double size, Rng& rng) {
-  glow(cr, x, base - size * 0.1, size * 0.8, {1, 0.55, 0.15}, 0.7);
+  glow(cr, x, base - size * 0.1, size * 0.8, {1, 0.55, 0.15}, 0.7, kGlowFalloff);
   for (const double leg : {-0.32, 0.0, 0.32})
     brush(cr, {{x + leg * size, base - size * 0.3}, {x + leg * size * 1.15, base}}, size * 0.08, size * 0.06, kInk, 1);
   cairo_move_to(cr, x - size * 0.45, base - size * 0.72);
@@ -74,10 +74,10 @@ void furnace(cairo_t* cr, double x, double base, double size, Rng& rng) {
   cairo_close_path(cr);
   roundedRect(cr, x - size * 0.5, base - size * 0.8, size, size * 0.1, size * 0.03);
   for (const double side : {-1.0, 1.0}) roundedRect(cr, x + side * size * 0.32 - size * 0.06, base - size * 0.98, size * 0.12, size * 0.18, size * 0.03);
-  setColor(cr, {0.5, 0.38, 0.2});
+  source(cr, {0.5, 0.38, 0.2});
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, 1.5);
-  setColor(cr, kInk);
+  source(cr, kInk);
   cairo_stroke(cr);
   brush(cr, {{x - size * 0.4, base - size * 0.55}, {x + size * 0.4, base - size * 0.55}}, 2, 2, {0.3, 0.55, 0.45}, 0.9);
   softly(cr, 3, [&](cairo_t* c) { smoke(c, x, base - size * 0.85, size * 2.2, 0.4, {0.55, 0.78, 0.5}, 0.5, rng); });
@@ -105,7 +105,7 @@ void tornScroll(cairo_t* cr, int w, int h, const Params& p) {
   road(cr, {w * 0.95, h * 1.05}, {w * 0.3, h * 0.62}, 130, {0.9, 0.86, 0.72});
   for (int i = 0; i < 8; ++i) grass(cr, rng.in(0, 1) * w, h * rng.in(0.7, 0.85), rng.in(20, 36), {0.25, 0.34, 0.2}, 0.8, rng);
   // the half manual in the grass: a rod, the page unrolled in perspective, its end torn away
-  glow(cr, w * 0.48, h * 0.82, 150, {1, 0.88, 0.45}, 0.55);
+  glow(cr, w * 0.48, h * 0.82, 150, {1, 0.88, 0.45}, 0.55, kGlowFalloff);
   const Pt a{w * 0.3, h * 0.84}, b{w * 0.62, h * 0.9}, c{w * 0.7, h * 0.76}, d{w * 0.36, h * 0.72};
   cairo_move_to(cr, a.x, a.y);
   cairo_line_to(cr, b.x, b.y);
@@ -115,10 +115,10 @@ void tornScroll(cairo_t* cr, int w, int h, const Params& p) {
   }
   cairo_line_to(cr, d.x, d.y);
   cairo_close_path(cr);
-  setColor(cr, {0.96, 0.91, 0.78});
+  source(cr, {0.96, 0.91, 0.78});
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, 1.5);
-  setColor(cr, {0.45, 0.36, 0.22});
+  source(cr, {0.45, 0.36, 0.22});
   cairo_stroke(cr);
   // the writing, in columns running up the page from its rod
   const double along = std::hypot(b.x - a.x, b.y - a.y);
@@ -133,7 +133,7 @@ void tornScroll(cairo_t* cr, int w, int h, const Params& p) {
   brush(cr, {{a.x - 6, a.y + 4}, {d.x - 6, d.y + 4}}, 12, 12, {0.42, 0.22, 0.12}, 1);
   for (const Pt e : {Pt{a.x - 6, a.y + 10}, Pt{d.x - 6, d.y - 2}}) {
     ellipse(cr, e.x, e.y, 5, 5);
-    setColor(cr, {0.75, 0.6, 0.25});
+    source(cr, {0.75, 0.6, 0.25});
     cairo_fill(cr);
   }
   for (int i = 0; i < 7; ++i) grass(cr, rng.in(0.15, 0.85) * w, h * rng.in(0.92, 1.02), rng.in(26, 44), {0.2, 0.3, 0.16}, 0.9, rng);
@@ -143,16 +143,16 @@ void tornScroll(cairo_t* cr, int w, int h, const Params& p) {
 // Dice on the stone: a white cube showing a face of red and black pips.
 void die(cairo_t* cr, double x, double y, double size, int face) {
   roundedRect(cr, x - size / 2, y - size / 2, size, size, size * 0.18);
-  setColor(cr, {0.97, 0.95, 0.9});
+  source(cr, {0.97, 0.95, 0.9});
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, 1.2);
-  setColor(cr, kInk);
+  source(cr, kInk);
   cairo_stroke(cr);
   static const double pips[][6][2] = {{{0, 0}}, {{-1, -1}, {1, 1}}, {{-1, -1}, {0, 0}, {1, 1}},
                                       {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
   for (int k = 0; k <= face; ++k) {
     cairo_arc(cr, x + pips[face][k][0] * size * 0.26, y + pips[face][k][1] * size * 0.26, size * 0.1, 0, 2 * kPi);
-    setColor(cr, face == 0 || face == 3 ? Rgb{0.8, 0.12, 0.1} : kInk);
+    source(cr, face == 0 || face == 3 ? Rgb{0.8, 0.12, 0.1} : kInk);
     cairo_fill(cr);
   }
 }
@@ -174,7 +174,7 @@ void gamblingImmortal(cairo_t* cr, int w, int h, const Params& p) {
   const double top = h * 0.92 - 66;
   cairo_rectangle(cr, w * 0.5, top - 54, 44, 54);
   ellipse(cr, w * 0.5 + 22, top - 54, 22, 6);
-  setColor(cr, {0.3, 0.18, 0.12});
+  source(cr, {0.3, 0.18, 0.12});
   cairo_fill(cr);
   die(cr, w * 0.62, top - 12, 26, 3);
   die(cr, w * 0.68, top - 9, 26, 0);
@@ -187,7 +187,7 @@ void gamblingImmortal(cairo_t* cr, int w, int h, const Params& p) {
 // A cart wheel: rim, hub and spokes.
 void wheel(cairo_t* cr, double x, double y, double r, double turn) {
   cairo_set_line_width(cr, r * 0.14);
-  setColor(cr, {0.22, 0.15, 0.1});
+  source(cr, {0.22, 0.15, 0.1});
   cairo_arc(cr, x, y, r, 0, 2 * kPi);
   cairo_stroke(cr);
   cairo_set_line_width(cr, r * 0.08);
@@ -207,10 +207,10 @@ void cartBox(cairo_t* cr, double x, double y, double w, double h, double tilt) {
   cairo_translate(cr, x, y);
   cairo_rotate(cr, tilt);
   cairo_rectangle(cr, 0, -h, w, h);
-  setColor(cr, {0.5, 0.36, 0.22});
+  source(cr, {0.5, 0.36, 0.22});
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, 2);
-  setColor(cr, {0.2, 0.13, 0.08});
+  source(cr, {0.2, 0.13, 0.08});
   cairo_stroke(cr);
   for (int k = 1; k < 4; ++k) {
     cairo_move_to(cr, w * k / 4, -h);
@@ -237,14 +237,14 @@ void plunderedCaravan(cairo_t* cr, int w, int h, const Params& p) {
         {0.75, 0.15, 0.12}, 0.95, true);
   for (const Pt b : {Pt{w * 0.35, h * 0.86}, Pt{w * 0.82, h * 0.8}}) {
     roundedRect(cr, b.x - 18, b.y - 10, 36, 20, 9);
-    setColor(cr, {0.7, 0.14, 0.1});
+    source(cr, {0.7, 0.14, 0.1});
     cairo_fill(cr);
   }
   for (const Pt s : {Pt{w * 0.12, h * 0.92}, Pt{w * 0.88, h * 0.93}, Pt{w * 0.5, h * 0.97}}) {
     ellipse(cr, s.x, s.y - 14, 20, 16);
-    setColor(cr, {0.72, 0.64, 0.48});
+    source(cr, {0.72, 0.64, 0.48});
     cairo_fill_preserve(cr);
-    setColor(cr, {0.3, 0.24, 0.16});
+    source(cr, {0.3, 0.24, 0.16});
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
   }
@@ -277,14 +277,14 @@ void whiteFox(cairo_t* cr, double x, double base, double size, bool faceLeft) {
   cairo_line_to(cr, 0.38, -0.72);
   cairo_line_to(cr, 0.2, -0.62);
   cairo_close_path(cr);
-  setColor(cr, {0.98, 0.97, 0.95});
+  source(cr, {0.98, 0.97, 0.95});
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, 0.018);
-  setColor(cr, {0.3, 0.28, 0.36});
+  source(cr, {0.3, 0.28, 0.36});
   cairo_stroke(cr);
   cairo_arc(cr, 0.17, -0.76, 0.022, 0, 2 * kPi);
   cairo_arc(cr, 0.38, -0.72, 0.02, 0, 2 * kPi);
-  setColor(cr, kInk);
+  source(cr, kInk);
   cairo_fill(cr);
   cairo_restore(cr);
 }
@@ -293,14 +293,14 @@ void foxRiddle(cairo_t* cr, int w, int h, const Params& p) {
   const unsigned seed = p.seed();
   Rng rng(seed);
   backdrop(cr, w, h, {{0.32, 0.3, 0.46}, {0.72, 0.7, 0.8}, {0.4, 0.38, 0.54}, {0.3, 0.28, 0.38}, 0.6}, seed);
-  glow(cr, w * 0.66, h * 0.28, 110, {0.95, 0.93, 1}, 0.5);
+  glow(cr, w * 0.66, h * 0.28, 110, {0.95, 0.93, 1}, 0.5, kGlowFalloff);
   cairo_arc(cr, w * 0.66, h * 0.28, 42, 0, 2 * kPi);
-  setColor(cr, {0.96, 0.95, 0.9}, 0.95);
+  source(cr, {0.96, 0.95, 0.9}, 0.95);
   cairo_fill(cr);
   Rng tree(seed + 3);
   bareTree(cr, w * 0.1, h * 1.02, h * 0.9, 0.5, {0.14, 0.12, 0.2}, 0.95, tree);
   rock(cr, w * 0.56, h * 0.95, 230, 120, {0.22, 0.2, 0.3}, 0.97, rng);
-  glow(cr, w * 0.56, h * 0.58, 90, {0.85, 0.85, 1}, 0.35);
+  glow(cr, w * 0.56, h * 0.58, 90, {0.85, 0.85, 1}, 0.35, kGlowFalloff);
   whiteFox(cr, w * 0.56, h * 0.95 - 112, 110, true);
   for (int i = 0; i < 7; ++i) grass(cr, rng.in(0, 1) * w, h * rng.in(0.9, 1.0), rng.in(16, 30), {0.16, 0.14, 0.22}, 0.9, rng);
   finish(cr, w, h, seed, 0.35);
@@ -310,9 +310,9 @@ void ascetic(cairo_t* cr, int w, int h, const Params& p) {
   const unsigned seed = p.seed();
   Rng rng(seed);
   wash(cr, w, h, {0.9, 0.84, 0.7}, {0.98, 0.95, 0.88});
-  glow(cr, w * 0.72, h * 0.34, 90, {1, 0.7, 0.5}, 0.5);
+  glow(cr, w * 0.72, h * 0.34, 90, {1, 0.7, 0.5}, 0.5, kGlowFalloff);
   cairo_arc(cr, w * 0.72, h * 0.34, 28, 0, 2 * kPi);
-  setColor(cr, {0.85, 0.35, 0.22}, 0.8);
+  source(cr, {0.85, 0.35, 0.22}, 0.8);
   cairo_fill(cr);
   // peaks standing out of a sea of clouds
   ridge(cr, w, h, {h * 0.62, 6, 0.6, h * 0.72, {0.55, 0.56, 0.56}, 0.8, {{0.55, 80, 0.05}, {0.85, 120, 0.06}}, 1, 0.6, 2},
@@ -347,12 +347,12 @@ void innerDemon(cairo_t* cr, int w, int h, const Params& p) {
     figure(c, {.x = w * 0.5, .y = h * 1.02, .height = h * 1.0, .ink = {0.02, 0, 0.04}, .alpha = 0.75});
   });
   for (const double side : {-1.0, 1.0}) {
-    glow(cr, w * 0.5 + side * 11, h * 1.02 - h * 0.9, 12, {1, 0.15, 0.1}, 0.8);
-    glow(cr, w * 0.5 + side * 11, h * 1.02 - h * 0.9, 3, {1, 0.7, 0.6}, 1);
+    glow(cr, w * 0.5 + side * 11, h * 1.02 - h * 0.9, 12, {1, 0.15, 0.1}, 0.8, kGlowFalloff);
+    glow(cr, w * 0.5 + side * 11, h * 1.02 - h * 0.9, 3, {1, 0.7, 0.6}, 1, kGlowFalloff);
   }
-  glow(cr, w * 0.5, h * 0.82, 90, {0.8, 0.78, 0.9}, 0.35);
+  glow(cr, w * 0.5, h * 0.82, 90, {0.8, 0.78, 0.9}, 0.35, kGlowFalloff);
   ellipse(cr, w * 0.5, h * 0.9, 60, 9);
-  setColor(cr, {0.25, 0.2, 0.15}, 0.9);
+  source(cr, {0.25, 0.2, 0.15}, 0.9);
   cairo_fill(cr);
   figure(cr, {.x = w * 0.5, .y = h * 0.9, .height = 100, .pose = Pose::Sit, .ink = {0.06, 0.05, 0.08}});
   finish(cr, w, h, seed, 0.4);
@@ -367,7 +367,7 @@ void treasureMap(cairo_t* cr, int w, int h, const Params& p) {
     brush(cr, curve({-10, y}, {w * 0.3, y + rng.in(-6, 6)}, {w * 0.7, y + rng.in(-6, 6)}, {w + 10.0, y + rng.in(-4, 4)}), rng.in(1, 3), rng.in(1, 3),
           {0.18, 0.11, 0.07}, 0.35);
   }
-  glow(cr, w * 0.85, h * 0.1, 220, {1, 0.8, 0.45}, 0.35);
+  glow(cr, w * 0.85, h * 0.1, 220, {1, 0.8, 0.45}, 0.35, kGlowFalloff);
   // the open manual, its thread binding down the middle
   cairo_save(cr);
   cairo_translate(cr, w * 0.36, h * 0.52);
@@ -378,9 +378,9 @@ void treasureMap(cairo_t* cr, int w, int h, const Params& p) {
     cairo_line_to(cr, side * 150, 100);
     cairo_curve_to(cr, side * 120, 94, side * 60, 100, 0, 110);
     cairo_close_path(cr);
-    setColor(cr, {0.93, 0.88, 0.76});
+    source(cr, {0.93, 0.88, 0.76});
     cairo_fill_preserve(cr);
-    setColor(cr, {0.4, 0.3, 0.2});
+    source(cr, {0.4, 0.3, 0.2});
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     writing(cr, side > 0 ? 14 : -140, -95, 126, 180, 7, rng);
@@ -392,9 +392,9 @@ void treasureMap(cairo_t* cr, int w, int h, const Params& p) {
   cairo_translate(cr, w * 0.66, h * 0.6);
   cairo_rotate(cr, 0.22);
   cairo_rectangle(cr, -120, -90, 240, 180);
-  setColor(cr, {0.88, 0.78, 0.58});
+  source(cr, {0.88, 0.78, 0.58});
   cairo_fill_preserve(cr);
-  setColor(cr, {0.45, 0.32, 0.18});
+  source(cr, {0.45, 0.32, 0.18});
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   for (const Pt m : {Pt{-80, -30}, Pt{-55, -45}, Pt{-30, -25}, Pt{40, -50}, Pt{70, -35}}) {
@@ -403,13 +403,13 @@ void treasureMap(cairo_t* cr, int w, int h, const Params& p) {
     cairo_line_to(cr, m.x + 16, m.y + 12);
   }
   cairo_set_line_width(cr, 2);
-  setColor(cr, {0.25, 0.18, 0.12});
+  source(cr, {0.25, 0.18, 0.12});
   cairo_stroke(cr);
   brush(cr, curve({-110, 40}, {-40, 10}, {10, 70}, {110, 30}), 5, 3, {0.3, 0.45, 0.55}, 0.8);
   const std::vector<Pt> way = curve({-90, 70}, {-40, 60}, {20, -10}, {70, 10}, 14);
   for (std::size_t i = 0; i < way.size(); i += 1) {
     cairo_arc(cr, way[i].x, way[i].y, 2.2, 0, 2 * kPi);
-    setColor(cr, kInk);
+    source(cr, kInk);
     cairo_fill(cr);
   }
   brush(cr, {{58, -2}, {82, 22}}, 5, 5, {0.8, 0.1, 0.08}, 1);
@@ -424,7 +424,7 @@ void hauntedVillage(cairo_t* cr, int w, int h, const Params& p) {
   wash(cr, w, h, {0.42, 0.4, 0.5}, {0.86, 0.74, 0.6});
   // the hill behind the village, and the wailing cave in it
   ridge(cr, w, h, {h * 0.56, 8, 0.4, h * 0.8, {0.3, 0.3, 0.36}, 0.95, {{0.72, 140, 0.14}}, 0.5, 0.6, 1.5}, seed + 1);
-  glow(cr, w * 0.74, h * 0.38, 46, {0.55, 1, 0.65}, 0.45);
+  glow(cr, w * 0.74, h * 0.38, 46, {0.55, 1, 0.65}, 0.45, kGlowFalloff);
   cairo_save(cr);
   cairo_translate(cr, w * 0.74, h * 0.4);
   cairo_scale(cr, 22, 28);
@@ -432,7 +432,7 @@ void hauntedVillage(cairo_t* cr, int w, int h, const Params& p) {
   cairo_line_to(cr, 1, 0.6);
   cairo_line_to(cr, -1, 0.6);
   cairo_restore(cr);
-  setColor(cr, {0.04, 0.04, 0.06});
+  source(cr, {0.04, 0.04, 0.06});
   cairo_fill(cr);
   softly(cr, 3, [&](cairo_t* c) {
     for (int k = 0; k < 3; ++k)
@@ -443,7 +443,7 @@ void hauntedVillage(cairo_t* cr, int w, int h, const Params& p) {
   mist(cr, w, h * 0.66, h * 0.08, {0.9, 0.82, 0.72}, 0.6, seed + 2);
   ridge(cr, w, h, {h * 0.76, 4, 0.3, h * 1.0, {0.42, 0.38, 0.34}, 1, {}, 0.3, 0.5, 1.5}, seed + 3);
   for (const double x : {0.12, 0.3, 0.46}) house(cr, w * x, h * 0.78, 120 - x * 60, {0.16, 0.14, 0.14}, {0.8, 0.74, 0.64}, 0.97);
-  glow(cr, w * 0.36, h * 0.66, 14, {1, 0.6, 0.2}, 0.9);
+  glow(cr, w * 0.36, h * 0.66, 14, {1, 0.6, 0.2}, 0.9, kGlowFalloff);
   road(cr, {w * 0.7, h * 1.05}, {w * 0.4, h * 0.8}, 200, {0.88, 0.8, 0.66});
   for (int k = 0; k < 3; ++k)
     figure(cr, {.x = w * (0.56 + 0.1 * k), .y = h * (0.92 + 0.02 * (k % 2)), .height = 100, .pose = Pose::Kneel, .faceLeft = true});

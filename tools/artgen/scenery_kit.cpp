@@ -124,10 +124,6 @@ void fadeBelow(cairo_t* c, const std::vector<Pt>& crest, double foot, double fad
 
 }  // namespace
 
-Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-
-void setColor(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
-
 Rng::Rng(unsigned seed) : state_(splitmix(seed + 0x51ED2701ull)) {}
 
 double Rng::next() {
@@ -151,38 +147,14 @@ double wobble(double x, unsigned seed, int octaves) {
 
 std::vector<Pt> curve(Pt a, Pt c1, Pt c2, Pt b, int steps) {
   std::vector<Pt> pts;
-  for (int i = 0; i <= steps; ++i) {
-    const double t = static_cast<double>(i) / steps, u = 1 - t;
-    const double k0 = u * u * u, k1 = 3 * u * u * t, k2 = 3 * u * t * t, k3 = t * t * t;
-    pts.push_back({k0 * a.x + k1 * c1.x + k2 * c2.x + k3 * b.x, k0 * a.y + k1 * c1.y + k2 * c2.y + k3 * b.y});
-  }
+  for (int i = 0; i <= steps; ++i) pts.push_back(cubicAt(a, c1, c2, b, static_cast<double>(i) / steps));
   return pts;
-}
-
-void ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
 }
 
 void wash(cairo_t* cr, int w, int h, Rgb top, Rgb bottom) {
   verticalGradient(cr, h, top.r, top.g, top.b, bottom.r, bottom.g, bottom.b);
   cairo_rectangle(cr, 0, 0, w, h);
   cairo_fill(cr);
-}
-
-void glow(cairo_t* cr, double x, double y, double r, Rgb c, double alpha) {
-  cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
-  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 0.35, c.r, c.g, c.b, alpha * 0.5);
-  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
-  cairo_set_source(cr, p);
-  cairo_arc(cr, x, y, r, 0, 2 * kPi);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
 }
 
 void mist(cairo_t* cr, int w, double y, double thick, Rgb c, double alpha, unsigned seed) {
@@ -201,7 +173,7 @@ void mist(cairo_t* cr, int w, double y, double thick, Rgb c, double alpha, unsig
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
-    glow(cr, 0, 0, 1, c, alpha * rng.in(0.4, 0.8));
+    glow(cr, 0, 0, 1, c, alpha * rng.in(0.4, 0.8), kGlowFalloff);
     cairo_restore(cr);
   }
 }
@@ -280,7 +252,7 @@ void brush(cairo_t* cr, const std::vector<Pt>& path, double w0, double w1, Rgb c
   for (const Pt& p : left) cairo_line_to(cr, p.x, p.y);
   for (auto it = right.rbegin(); it != right.rend(); ++it) cairo_line_to(cr, it->x, it->y);
   cairo_close_path(cr);
-  setColor(cr, c, alpha);
+  source(cr, c, alpha);
   cairo_fill(cr);
 }
 
@@ -309,7 +281,7 @@ std::vector<Pt> ridge(cairo_t* cr, int w, int h, const Ridge& r, unsigned seed) 
     for (const Pt& p : crest) cairo_line_to(c, p.x, p.y);
     cairo_line_to(c, w + 8, h + 8);
     cairo_close_path(c);
-    setColor(c, r.ink, r.alpha);
+    source(c, r.ink, r.alpha);
     cairo_fill(c);
     // a broken, darker outline along the crest, as a brush leaves it
     const Rgb dark = mix(r.ink, kInk, 0.5);
@@ -381,7 +353,7 @@ void ground(cairo_t* cr, int w, int h, double top, Rgb far, Rgb near, unsigned s
   cairo_save(cr);
   cairo_translate(cr, w / 2.0, top + band * 0.42);
   cairo_scale(cr, w * 0.46, band * 0.32);
-  glow(cr, 0, 0, 1, mix(far, {1, 1, 1}, 0.25), 0.4);
+  glow(cr, 0, 0, 1, mix(far, {1, 1, 1}, 0.25), 0.4, kGlowFalloff);
   cairo_restore(cr);
   // streaks like a dry brush dragged across, bolder towards the sides and the front
   Rng rng(seed + 5);
@@ -403,7 +375,7 @@ void ground(cairo_t* cr, int w, int h, double top, Rgb far, Rgb near, unsigned s
       cairo_scale(cr, r * (2 - lit * 0.8), r * (1 - lit * 0.5));
       cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
       cairo_restore(cr);
-      setColor(cr, lit > 0 ? mix(far, {1, 1, 1}, 0.3) : mix(near, kInk, 0.4), lit > 0 ? 0.35 : 0.55);
+      source(cr, lit > 0 ? mix(far, {1, 1, 1}, 0.3) : mix(near, kInk, 0.4), lit > 0 ? 0.35 : 0.55);
       cairo_fill(cr);
     }
   }

@@ -9,19 +9,13 @@
 #include <optional>
 #include <vector>
 
+#include "paint_kit.h"
+
 namespace artgen::scenery {
 
-struct Rgb {
-  double r, g, b;
-};
 constexpr Rgb kInk{0.08, 0.09, 0.09};
 constexpr Rgb kBone{0.86, 0.82, 0.71};
-Rgb mix(Rgb a, Rgb b, double t);
-void setColor(cairo_t* cr, Rgb c, double alpha = 1);
-
-struct Pt {
-  double x, y;
-};
+constexpr Falloff kGlowFalloff{0.35, 0.5};  // how moons, lamps and mist fade
 
 class Rng {
  public:
@@ -39,12 +33,8 @@ double wobble(double x, unsigned seed, int octaves = 4);
 // Points of a cubic curve, for brush paths.
 std::vector<Pt> curve(Pt a, Pt c1, Pt c2, Pt b, int steps = 16);
 
-// Adds an ellipse to the path (a sub-path of its own), for the caller to fill or stroke.
-void ellipse(cairo_t* cr, double x, double y, double rx, double ry);
-
 // ---- washes and light
 void wash(cairo_t* cr, int w, int h, Rgb top, Rgb bottom);
-void glow(cairo_t* cr, double x, double y, double r, Rgb c, double alpha);
 // A band of mist across the picture around height y.
 void mist(cairo_t* cr, int w, double y, double thick, Rgb c, double alpha, unsigned seed);
 // Draws into a layer of its own (with the same transform), blurs it by about `blur` pixels and lays it

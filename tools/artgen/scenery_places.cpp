@@ -18,7 +18,7 @@ void rings(cairo_t* cr, double x, double y, double r0, int count, Rgb c, double 
   for (int k = 0; k < count; ++k) {
     const double r = r0 * (1 + 0.45 * k);
     cairo_set_line_width(cr, 3 - k * 0.6);
-    setColor(cr, c, alpha * (1 - k / (count + 0.5)));
+    source(cr, c, alpha * (1 - k / (count + 0.5)));
     for (const double side : {0.0, kPi}) {
       cairo_new_sub_path(cr);
       cairo_arc(cr, x, y, r, side - 0.5, side + 0.5);
@@ -56,7 +56,7 @@ void swordTombEvent(cairo_t* cr, int w, int h, const Params& p) {
     }
   }
   // the one that hums
-  glow(cr, w * 0.5, h * 0.6, 150, {0.6, 0.85, 1}, 0.7);
+  glow(cr, w * 0.5, h * 0.6, 150, {0.6, 0.85, 1}, 0.7, kGlowFalloff);
   cairo_save(cr);
   cairo_translate(cr, w * 0.5, h * 0.6);
   for (int k = 0; k < 12; ++k) {
@@ -66,7 +66,7 @@ void swordTombEvent(cairo_t* cr, int w, int h, const Params& p) {
     cairo_line_to(cr, std::cos(a + 0.05) * 190, std::sin(a + 0.05) * 190);
     cairo_close_path(cr);
   }
-  setColor(cr, {0.8, 0.93, 1}, 0.22);
+  source(cr, {0.8, 0.93, 1}, 0.22);
   cairo_fill(cr);
   cairo_restore(cr);
   sword(cr, w * 0.5, h * 0.86, 190, 0.05, {0.82, 0.9, 0.95}, Rgb{0.2, 0.45, 0.75}, 1);
@@ -83,9 +83,9 @@ void mountainShrine(cairo_t* cr, int w, int h, const Params& p) {
   for (int k = 0; k < 4; ++k) {  // stone steps up to the shrine
     const double y = h * (0.98 - 0.06 * k), half = 90 - k * 14;
     cairo_rectangle(cr, w * 0.5 - half, y - 10, half * 2, 10);
-    setColor(cr, {0.62, 0.6, 0.54});
+    source(cr, {0.62, 0.6, 0.54});
     cairo_fill_preserve(cr);
-    setColor(cr, {0.25, 0.24, 0.2});
+    source(cr, {0.25, 0.24, 0.2});
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
   }
@@ -94,17 +94,17 @@ void mountainShrine(cairo_t* cr, int w, int h, const Params& p) {
   cairo_rectangle(cr, w * 0.5 - 50, h * 0.74 - 46, 100, 8);
   cairo_rectangle(cr, w * 0.5 - 44, h * 0.74 - 40, 6, 40);
   cairo_rectangle(cr, w * 0.5 + 38, h * 0.74 - 40, 6, 40);
-  setColor(cr, {0.28, 0.14, 0.1});
+  source(cr, {0.28, 0.14, 0.1});
   cairo_fill(cr);
   ellipse(cr, w * 0.5 - 10, h * 0.74 - 48, 22, 4);
-  setColor(cr, {0.86, 0.84, 0.78});
+  source(cr, {0.86, 0.84, 0.78});
   cairo_fill(cr);
   for (int k = 0; k < 3; ++k) {
     cairo_arc(cr, w * 0.5 - 20 + k * 10, h * 0.74 - 53 - (k == 1 ? 4 : 0), 5, 0, 2 * kPi);
-    setColor(cr, k == 1 ? Rgb{0.95, 0.7, 0.2} : Rgb{0.85, 0.2, 0.12});
+    source(cr, k == 1 ? Rgb{0.95, 0.7, 0.2} : Rgb{0.85, 0.2, 0.12});
     cairo_fill(cr);
   }
-  glow(cr, w * 0.5 - 10, h * 0.74 - 54, 30, {1, 0.75, 0.3}, 0.5);
+  glow(cr, w * 0.5 - 10, h * 0.74 - 54, 30, {1, 0.75, 0.3}, 0.5, kGlowFalloff);
   brush(cr, {{w * 0.5 + 24, h * 0.74 - 46}, {w * 0.5 + 24, h * 0.74 - 64}}, 2, 1.5, {0.6, 0.2, 0.1}, 1);
   softly(cr, 2, [&](cairo_t* c) { smoke(c, w * 0.5 + 24, h * 0.74 - 64, 90, 0.3, {0.6, 0.6, 0.6}, 0.5, rng); });
   finish(cr, w, h, seed);
@@ -114,7 +114,7 @@ void departedElder(cairo_t* cr, int w, int h, const Params& p) {
   const unsigned seed = p.seed();
   Rng rng(seed);
   wash(cr, w, h, {0.16, 0.15, 0.13}, {0.3, 0.28, 0.24});
-  glow(cr, w * 0.5, h * 0.55, 260, {0.62, 0.62, 0.52}, 0.6);
+  glow(cr, w * 0.5, h * 0.55, 260, {0.62, 0.62, 0.52}, 0.6, kGlowFalloff);
   ridge(cr, w, h, {h * 0.78, 6, 0.4, h * 1.0, {0.2, 0.19, 0.16}, 0.9, {}, 0.3, 0.4, 1.5}, seed + 1);
   caveDark(cr, w, h, {0.08, 0.08, 0.07}, seed + 2);
   // the elder's bones, sat in rotted robes on a ledge, the gourd on his knees
@@ -126,7 +126,7 @@ void departedElder(cairo_t* cr, int w, int h, const Params& p) {
     brush(cr, {{tx, y - tall * 0.1}, {tx + rng.in(-4, 4), y + rng.in(4, 14)}}, 7, 2, {0.3, 0.28, 0.24}, 0.9);
   }
   skull(cr, x, y - tall * 0.62, tall * 0.15, kBone, 1);
-  glow(cr, x, y - tall * 0.14, 60, {0.5, 1, 0.6}, 0.55);
+  glow(cr, x, y - tall * 0.14, 60, {0.5, 1, 0.6}, 0.55, kGlowFalloff);
   gourd(cr, x, y - tall * 0.06, 50, {0.35, 0.7, 0.4});
   bones(cr, w * 0.2, h * 0.93, 46, kBone, 0.9, rng);
   bones(cr, w * 0.8, h * 0.95, 40, kBone, 0.9, rng);
@@ -137,16 +137,16 @@ void demonicSword(cairo_t* cr, int w, int h, const Params& p) {
   const unsigned seed = p.seed();
   Rng rng(seed);
   wash(cr, w, h, {0.16, 0.05, 0.07}, {0.46, 0.14, 0.12});
-  glow(cr, w * 0.5, h * 0.5, 240, {0.9, 0.2, 0.12}, 0.5);
+  glow(cr, w * 0.5, h * 0.5, 240, {0.9, 0.2, 0.12}, 0.5, kGlowFalloff);
   ridge(cr, w, h, {h * 0.66, 16, 0.9, h * 0.8, {0.14, 0.05, 0.07}, 0.9, {{0.1, 90, 0.04}, {0.88, 120, 0.04}}, 0.4, 0.6, 2},
         seed + 1);
   ridge(cr, w, h, {h * 0.78, 4, 0.3, h * 1.0, {0.12, 0.06, 0.06}, 1, {}, 0.2, 0.5, 1.5}, seed + 2);
   // the pool of blood, a red shine on it
   ellipse(cr, w * 0.5, h * 0.86, 170, 26);
-  setColor(cr, {0.5, 0.03, 0.04});
+  source(cr, {0.5, 0.03, 0.04});
   cairo_fill(cr);
   ellipse(cr, w * 0.46, h * 0.85, 90, 8);
-  setColor(cr, {0.95, 0.3, 0.25}, 0.35);
+  source(cr, {0.95, 0.3, 0.25}, 0.35);
   cairo_fill(cr);
   // black mist coiling round the blade
   softly(cr, 4, [&](cairo_t* c) {
@@ -174,7 +174,7 @@ void spiritSpring(cairo_t* cr, int w, int h, const Params& p) {
   rock(cr, w * 0.86, h * 0.92, 180, 110, {0.24, 0.26, 0.24}, 0.97, rng);
   // the pool glowing with qi, a jade slip on its bed
   const double px = w * 0.52, py = h * 0.8;
-  glow(cr, px, py - 20, 190, {0.5, 0.95, 1}, 0.6);
+  glow(cr, px, py - 20, 190, {0.5, 0.95, 1}, 0.6, kGlowFalloff);
   ellipse(cr, px, py, 160, 34);
   cairo_pattern_t* water = cairo_pattern_create_radial(px, py, 10, px, py, 160);
   cairo_pattern_add_color_stop_rgb(water, 0, 0.7, 0.98, 1);
@@ -183,16 +183,17 @@ void spiritSpring(cairo_t* cr, int w, int h, const Params& p) {
   cairo_fill(cr);
   cairo_pattern_destroy(water);
   roundedRect(cr, px + 20, py - 4, 40, 12, 3);
-  setColor(cr, {0.45, 0.8, 0.55}, 0.6);
+  source(cr, {0.45, 0.8, 0.55}, 0.6);
   cairo_fill(cr);
   cairo_set_line_width(cr, 1.5);
   for (int k = 1; k <= 3; ++k) {  // rings where the spring wells up
     ellipse(cr, px - 30, py - 6, 24.0 * k, 5.0 * k);
-    setColor(cr, {1, 1, 1}, 0.6 - k * 0.15);
+    source(cr, {1, 1, 1}, 0.6 - k * 0.15);
     cairo_stroke(cr);
   }
   softly(cr, 3, [&](cairo_t* c) { smoke(c, px - 30, py - 10, 150, 0.2, {1, 1, 1}, 0.35, rng); });
-  for (int k = 0; k < 14; ++k) glow(cr, px + rng.in(-120, 120), py - rng.in(10, 160), rng.in(3, 6), {0.8, 1, 1}, 0.9);
+  for (int k = 0; k < 14; ++k)
+    glow(cr, px + rng.in(-120, 120), py - rng.in(10, 160), rng.in(3, 6), {0.8, 1, 1}, 0.9, kGlowFalloff);
   for (int i = 0; i < 6; ++i) grass(cr, rng.in(0, 1) * w, h * rng.in(0.9, 1.0), rng.in(18, 30), {0.2, 0.3, 0.22}, 0.85, rng);
   finish(cr, w, h, seed);
 }
@@ -207,16 +208,16 @@ void swordPavilion(cairo_t* cr, int w, int h, const Params& p) {
   pine(cr, w * 0.95, h * 0.6, h * 0.4, -0.8, {0.12, 0.16, 0.14}, 0.95, rng);
   // the manual opening itself in the air, swords of light flying out of it
   const double bx = w * 0.3, by = h * 0.5;
-  glow(cr, bx, by, 150, {0.55, 0.8, 1}, 0.75);
+  glow(cr, bx, by, 150, {0.55, 0.8, 1}, 0.75, kGlowFalloff);
   for (const double side : {-1.0, 1.0}) {
     cairo_move_to(cr, bx, by + 4);
     cairo_curve_to(cr, bx + side * 20, by - 6, bx + side * 45, by - 4, bx + side * 60, by - 12);
     cairo_line_to(cr, bx + side * 56, by + 40);
     cairo_curve_to(cr, bx + side * 40, by + 44, bx + side * 20, by + 44, bx, by + 50);
     cairo_close_path(cr);
-    setColor(cr, {0.97, 0.95, 0.88});
+    source(cr, {0.97, 0.95, 0.88});
     cairo_fill_preserve(cr);
-    setColor(cr, {0.3, 0.35, 0.45});
+    source(cr, {0.3, 0.35, 0.45});
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
   }
@@ -247,7 +248,7 @@ void bell(cairo_t* cr, double x, double top, double size, Rgb bronze) {
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(g);
   cairo_set_line_width(cr, 1.5);
-  setColor(cr, kInk);
+  source(cr, kInk);
   cairo_stroke(cr);
   for (const double band : {0.42, 0.82}) {
     const double bw = half * (0.9 + band * 0.2);
@@ -258,7 +259,7 @@ void bell(cairo_t* cr, double x, double top, double size, Rgb bronze) {
   for (int row = 0; row < 2; ++row)
     for (int k = -1; k <= 1; ++k) {
       cairo_arc(cr, x + k * half * 0.45, top + size * (0.2 + row * 0.1), size * 0.025, 0, 2 * kPi);
-      setColor(cr, mix(bronze, {1, 1, 1}, 0.3));
+      source(cr, mix(bronze, {1, 1, 1}, 0.3));
       cairo_fill(cr);
     }
   brush(cr, {{x, top + size * 0.02}, {x, top - size * 0.14}}, size * 0.06, size * 0.06, kInk, 1);
@@ -272,14 +273,14 @@ void cursedBell(cairo_t* cr, int w, int h, const Params& p) {
   pine(cr, w * 0.08, h * 0.95, h * 0.8, 0.4, {0.12, 0.16, 0.14}, 0.95, left);
   pine(cr, w * 0.93, h * 0.95, h * 0.75, -0.4, {0.12, 0.16, 0.14}, 0.95, right);
   cairo_rectangle(cr, 0, h * 0.88, w, h * 0.12);  // the temple's flagstones
-  setColor(cr, {0.5, 0.48, 0.44});
+  source(cr, {0.5, 0.48, 0.44});
   cairo_fill(cr);
   for (int k = 0; k < 9; ++k) {
     cairo_move_to(cr, w * k / 8.0, h * 0.88);
     cairo_line_to(cr, w * k / 8.0 + (k - 4) * 30, h);
   }
   cairo_set_line_width(cr, 1.5);
-  setColor(cr, {0.3, 0.28, 0.25});
+  source(cr, {0.3, 0.28, 0.25});
   cairo_stroke(cr);
   pavilion(cr, w * 0.5, h * 0.9, 300, 1, {0.14, 0.13, 0.13}, {0.36, 0.18, 0.12}, 1);
   const double beam = h * 0.9 - 300 * 0.07 - 300 * 0.42;
@@ -300,13 +301,13 @@ void bloodAltar(cairo_t* cr, int w, int h, const Params& p) {
   cairo_line_to(cr, x + half * 0.86, base - tall);
   cairo_line_to(cr, x + half, base);
   cairo_close_path(cr);
-  setColor(cr, {0.36, 0.33, 0.3});
+  source(cr, {0.36, 0.33, 0.3});
   cairo_fill(cr);
   cairo_rectangle(cr, x - half * 1.02, base - tall - 14, half * 2.04, 14);
-  setColor(cr, {0.44, 0.4, 0.36});
+  source(cr, {0.44, 0.4, 0.36});
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, 1.5);
-  setColor(cr, kInk);
+  source(cr, kInk);
   cairo_stroke(cr);
   // runes in rows over the face, glowing red
   for (int row = 0; row < 3; ++row)
@@ -318,7 +319,7 @@ void bloodAltar(cairo_t* cr, int w, int h, const Params& p) {
     }
   // the basin on top and the blood running over the edge
   ellipse(cr, x, base - tall - 16, 50, 8);
-  setColor(cr, {0.6, 0.04, 0.05});
+  source(cr, {0.6, 0.04, 0.05});
   cairo_fill(cr);
   for (int k = 0; k < 5; ++k) {
     const double dx = x + rng.in(-70, 70), len = rng.in(20, 60);
@@ -327,11 +328,11 @@ void bloodAltar(cairo_t* cr, int w, int h, const Params& p) {
   for (const double side : {-1.0, 1.0}) {  // a candle either side
     const double cx = x + side * 190;
     cairo_rectangle(cr, cx - 6, base - 50, 12, 50);
-    setColor(cr, {0.8, 0.74, 0.66});
+    source(cr, {0.8, 0.74, 0.66});
     cairo_fill(cr);
-    glow(cr, cx, base - 60, 30, {1, 0.5, 0.2}, 0.7);
+    glow(cr, cx, base - 60, 30, {1, 0.5, 0.2}, 0.7, kGlowFalloff);
     ellipse(cr, cx, base - 60, 4, 9);
-    setColor(cr, {1, 0.85, 0.5});
+    source(cr, {1, 0.85, 0.5});
     cairo_fill(cr);
   }
   mist(cr, w, h * 0.92, h * 0.05, {0.6, 0.3, 0.3}, 0.4, seed + 4);
@@ -342,7 +343,7 @@ void cloudWalkway(cairo_t* cr, int w, int h, const Params& p) {
   const unsigned seed = p.seed();
   Rng rng(seed);
   wash(cr, w, h, {0.88, 0.84, 0.72}, {0.98, 0.95, 0.88});
-  glow(cr, w * 0.75, h * 0.35, 200, {1, 0.92, 0.7}, 0.6);
+  glow(cr, w * 0.75, h * 0.35, 200, {1, 0.92, 0.7}, 0.6, kGlowFalloff);
   // a far temple on its peak, beyond the clouds
   const std::vector<Pt> far = ridge(
       cr, w, h, {h * 0.62, 6, 0.5, h * 0.7, {0.62, 0.6, 0.56}, 0.7, {{0.8, 170, 0.06}}, 1, 0.5, 2}, seed + 1);
@@ -356,7 +357,7 @@ void cloudWalkway(cairo_t* cr, int w, int h, const Params& p) {
       cairo_line_to(c, w * (0.26 + 0.06 * wobble(y / 60.0, seed + 3)) + (y - h * 0.5) * 0.12, y);
     cairo_line_to(c, -10, h + 10);
     cairo_close_path(c);
-    setColor(c, {0.24, 0.23, 0.21}, 0.98);
+    source(c, {0.24, 0.23, 0.21}, 0.98);
     cairo_fill(c);
   });
   const std::vector<Pt> walk = curve({w * 0.1, h * 0.62}, {w * 0.35, h * 0.6}, {w * 0.55, h * 0.66}, {w * 0.78, h * 0.7}, 24);
@@ -387,9 +388,9 @@ void hiddenCave(cairo_t* cr, int w, int h, const Params& p) {
   cairo_move_to(cr, cx - 170, base);
   cairo_curve_to(cr, cx - 180, base - 190, cx + 180, base - 190, cx + 170, base);
   cairo_close_path(cr);
-  setColor(cr, {0.06, 0.05, 0.04});
+  source(cr, {0.06, 0.05, 0.04});
   cairo_fill(cr);
-  glow(cr, cx, base - 40, 200, {1, 0.78, 0.3}, 0.5);
+  glow(cr, cx, base - 40, 200, {1, 0.78, 0.3}, 0.5, kGlowFalloff);
   for (int k = 0; k < 4; ++k) chest(cr, cx + (k - 1.5) * 70, base - (k % 2) * 8, 56, {0.5, 0.26, 0.14}, {0.9, 0.72, 0.3});
   for (int k = 0; k <= 12; ++k) {  // leaves along the brow of the mouth
     const double t = k / 12.0, a = kPi * (1 + t);

@@ -17,7 +17,7 @@ void needlePad(cairo_t* cr, double cx, double cy, double r, Rgb ink, double alph
     cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr * 0.5);
   }
   cairo_curve_to(cr, cx + r * 0.6, cy + r * 0.2, cx - r * 0.6, cy + r * 0.2, cx - r, cy);
-  setColor(cr, ink, alpha * 0.88);
+  source(cr, ink, alpha * 0.88);
   cairo_fill(cr);
   cairo_set_line_width(cr, std::max(0.8, r * 0.025));
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -29,7 +29,7 @@ void needlePad(cairo_t* cr, double cx, double cy, double r, Rgb ink, double alph
       cairo_line_to(cr, fx + std::cos(a) * len, fy + std::sin(a) * len * 0.8);
     }
   }
-  setColor(cr, mix(ink, {1, 1, 1}, 0.2), alpha * 0.7);
+  source(cr, mix(ink, {1, 1, 1}, 0.2), alpha * 0.7);
   cairo_stroke(cr);
 }
 
@@ -55,7 +55,7 @@ void roof(cairo_t* cr, double x, double y, double w, double lift, Rgb ink, doubl
   cairo_line_to(cr, x - half * 0.24, y - h);
   cairo_curve_to(cr, x - half * 0.4, y - h * 0.5, x - half * 0.7, y - up * 0.6, x - half, y - up);
   cairo_close_path(cr);
-  setColor(cr, ink, alpha);
+  source(cr, ink, alpha);
   cairo_fill(cr);
 }
 
@@ -142,7 +142,7 @@ void fir(cairo_t* cr, double x, double base, double height, Rgb ink, double alph
     cairo_curve_to(cr, x + half * 0.7, y - tier * 0.1, x + half * 0.3, y - tier * 0.6, x, y - tier * 1.5);
     cairo_close_path(cr);
   }
-  setColor(cr, ink, alpha);
+  source(cr, ink, alpha);
   cairo_fill(cr);
 }
 
@@ -204,7 +204,7 @@ void rock(cairo_t* cr, double x, double base, double width, double height, Rgb i
     for (const Pt& p : face) cairo_line_to(cr, p.x, p.y);
     cairo_line_to(cr, crownX - width * 0.1, base - height * 0.35);
     cairo_close_path(cr);
-    setColor(cr, mix(ink, {1, 1, 1}, 0.35), alpha * 0.25);
+    source(cr, mix(ink, {1, 1, 1}, 0.35), alpha * 0.25);
     cairo_fill(cr);
   }
   const Rgb dark = mix(ink, kInk, 0.7);
@@ -221,23 +221,23 @@ void rock(cairo_t* cr, double x, double base, double width, double height, Rgb i
   for (int k = 0; k < 4; ++k) {  // moss dots on the top
     const Pt p = outline[static_cast<std::size_t>(rng.in(3, outline.size() - 3))];
     ellipse(cr, p.x + rng.in(-4, 4), p.y + rng.in(0, 3), line * 0.9, line * 0.6);
-    setColor(cr, kInk, alpha);
+    source(cr, kInk, alpha);
     cairo_fill(cr);
   }
 }
 
 void pavilion(cairo_t* cr, double x, double base, double width, int tiers, Rgb ink, Rgb pillars, double alpha) {
   cairo_rectangle(cr, x - width * 0.56, base - width * 0.07, width * 1.12, width * 0.07);
-  setColor(cr, ink, alpha);
+  source(cr, ink, alpha);
   cairo_fill(cr);
   double y = base - width * 0.07, tier = width;
   for (int t = 0; t < tiers; ++t) {
     const double post = tier * (t == 0 ? 0.42 : 0.3);
     for (int k = 0; k < 4; ++k) cairo_rectangle(cr, x - tier * 0.42 + k * tier * 0.8 / 3, y - post, tier * 0.05, post);
-    setColor(cr, pillars, alpha);
+    source(cr, pillars, alpha);
     cairo_fill(cr);
     cairo_rectangle(cr, x - tier * 0.44, y - post * 0.32, tier * 0.88, std::max(1.0, tier * 0.02));
-    setColor(cr, ink, alpha);
+    source(cr, ink, alpha);
     cairo_fill(cr);
     y -= post;
     roof(cr, x, y, tier, 0.09, ink, alpha);
@@ -250,14 +250,14 @@ void pavilion(cairo_t* cr, double x, double base, double width, int tiers, Rgb i
 void house(cairo_t* cr, double x, double base, double width, Rgb ink, Rgb wall, double alpha) {
   const double wallH = width * 0.36;
   cairo_rectangle(cr, x - width * 0.42, base - wallH, width * 0.84, wallH);
-  setColor(cr, wall, alpha);
+  source(cr, wall, alpha);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, std::max(1.0, width * 0.015));
-  setColor(cr, ink, alpha);
+  source(cr, ink, alpha);
   cairo_stroke(cr);
   cairo_rectangle(cr, x - width * 0.08, base - wallH * 0.72, width * 0.16, wallH * 0.72);
   cairo_rectangle(cr, x + width * 0.2, base - wallH * 0.75, width * 0.12, wallH * 0.28);
-  setColor(cr, ink, alpha * 0.85);
+  source(cr, ink, alpha * 0.85);
   cairo_fill(cr);
   roof(cr, x, base - wallH, width * 0.9, 0.04, ink, alpha);
 }

@@ -18,7 +18,7 @@ void wood(cairo_t* cr, int w, int h, double base, double height, int trees, Rgb 
   Rng rng(seed);
   softly(cr, blur, [&](cairo_t* c) {
     cairo_rectangle(c, 0, base - height * 0.12, w, h - base + height * 0.12);
-    setColor(c, ink, alpha);
+    source(c, ink, alpha);
     cairo_fill(c);
     for (int k = 0; k < trees; ++k)
       fir(c, rng.in(-0.02, 1.02) * w, base + rng.in(-0.1, 0.05) * height, height * rng.in(0.6, 1.2), ink, alpha, rng);
@@ -28,14 +28,14 @@ void wood(cairo_t* cr, int w, int h, double base, double height, int trees, Rgb 
 // Pairs of eyes shining out of the dark.
 void eyes(cairo_t* cr, double x, double y, double size, Rgb c) {
   for (const double side : {-1.0, 1.0}) {
-    glow(cr, x + side * size * 1.6, y, size * 3, c, 0.45);
+    glow(cr, x + side * size * 1.6, y, size * 3, c, 0.45, kGlowFalloff);
     cairo_save(cr);
     cairo_translate(cr, x + side * size * 1.6, y);
     cairo_rotate(cr, side * 0.25);
     cairo_scale(cr, size, size * 0.55);
     cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
     cairo_restore(cr);
-    setColor(cr, mix(c, {1, 1, 1}, 0.45), 0.95);
+    source(cr, mix(c, {1, 1, 1}, 0.45), 0.95);
     cairo_fill(cr);
   }
 }
@@ -45,9 +45,9 @@ void storyForest(cairo_t* cr, int w, int h, const Params& p) {
   const unsigned seed = p.seed();
   Rng rng(seed);
   wash(cr, w, h, {0.05, 0.08, 0.11}, {0.17, 0.23, 0.25});
-  glow(cr, w * 0.64, h * 0.2, h * 0.32, {0.75, 0.85, 0.8}, 0.35);
+  glow(cr, w * 0.64, h * 0.2, h * 0.32, {0.75, 0.85, 0.8}, 0.35, kGlowFalloff);
   cairo_arc(cr, w * 0.64, h * 0.2, h * 0.07, 0, 2 * kPi);
-  setColor(cr, {0.9, 0.93, 0.86}, 0.9);
+  source(cr, {0.9, 0.93, 0.86}, 0.9);
   cairo_fill(cr);
   wood(cr, w, h, h * 0.5, 120, 60, {0.16, 0.24, 0.26}, 0.8, 3, seed + 1);
   mist(cr, w, h * 0.56, h * 0.08, {0.5, 0.62, 0.62}, 0.35, seed + 2);
@@ -72,7 +72,7 @@ void storyFox(cairo_t* cr, int w, int h, const Params& p) {
   const unsigned seed = p.seed();
   Rng rng(seed);
   wash(cr, w, h, {0.56, 0.5, 0.66}, {0.97, 0.86, 0.78});
-  glow(cr, w * 0.7, h * 0.5, h * 0.45, {1, 0.86, 0.7}, 0.6);
+  glow(cr, w * 0.7, h * 0.5, h * 0.45, {1, 0.86, 0.7}, 0.6, kGlowFalloff);
   const std::vector<Pt> far = ridge(
       cr, w, h, {h * 0.5, 12, 0.55, h * 0.66, {0.56, 0.5, 0.62}, 0.8, {{0.72, 260, 0.07}, {0.2, 90, 0.08}}, 0.9, 0.6, 2.5},
       seed + 1);
@@ -91,7 +91,7 @@ void storyFox(cairo_t* cr, int w, int h, const Params& p) {
     smoke(c, w * 0.2, h * 0.78, h * 0.62, 0.5, {0.94, 0.9, 0.97}, 0.45, wisp);
   });
   for (int k = 0; k < 6; ++k)  // the last embers of her fire
-    glow(cr, w * rng.in(0.1, 0.3), h * rng.in(0.3, 0.75), rng.in(5, 9), {0.55, 0.88, 1}, 0.6);
+    glow(cr, w * rng.in(0.1, 0.3), h * rng.in(0.3, 0.75), rng.in(5, 9), {0.55, 0.88, 1}, 0.6, kGlowFalloff);
   for (int i = 0; i < 10; ++i)
     grass(cr, rng.in(0, 1) * w, h * rng.in(0.84, 1.0), rng.in(24, 44), {0.16, 0.12, 0.2}, 0.85, rng);
   finish(cr, w, h, seed);
@@ -112,10 +112,10 @@ void storyPeak(cairo_t* cr, int w, int h, const Params& p) {
     cairo_line_to(cr, std::cos(a + spread) * w, std::sin(a + spread) * w);
     cairo_close_path(cr);
   }
-  setColor(cr, {1, 0.97, 0.85}, 0.25);
+  source(cr, {1, 0.97, 0.85}, 0.25);
   cairo_fill(cr);
   cairo_restore(cr);
-  glow(cr, w * 0.5, h * 0.18, h * 0.35, {1, 0.95, 0.75}, 0.8);
+  glow(cr, w * 0.5, h * 0.18, h * 0.35, {1, 0.95, 0.75}, 0.8, kGlowFalloff);
   const std::vector<Pt> summit = ridge(
       cr, w, h,
       {h * 0.5, 10, 0.5, h * 0.64, {0.5, 0.48, 0.42}, 0.8, {{0.5, 215, 0.09}, {0.34, 110, 0.05}, {0.68, 140, 0.05}}, 0.95,
@@ -130,7 +130,7 @@ void storyPeak(cairo_t* cr, int w, int h, const Params& p) {
   softly(cr, 8, [&](cairo_t* c) {
     for (int k = 0; k < 14; ++k) {
       const double side = k % 2 ? 1 : 0, x = w * (side + rng.in(-0.12, 0.12)), y = h * rng.in(-0.1, 0.35);
-      glow(c, x, y, h * rng.in(0.18, 0.3), {0.16, 0.08, 0.18}, 0.7);
+      glow(c, x, y, h * rng.in(0.18, 0.3), {0.16, 0.08, 0.18}, 0.7, kGlowFalloff);
     }
   });
   for (const auto& c : {Pt{0.3, 0.28}, Pt{0.35, 0.24}, Pt{0.27, 0.22}})  // cranes riding the light

@@ -18,15 +18,15 @@ void sword(cairo_t* cr, double x, double base, double length, double tilt, Rgb s
   cairo_line_to(cr, bw * 0.5, -blade);
   cairo_line_to(cr, bw / 2, 0);
   cairo_close_path(cr);
-  setColor(cr, steel, alpha);
+  source(cr, steel, alpha);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, std::max(0.8, bw * 0.16));
-  setColor(cr, kInk, alpha * 0.85);
+  source(cr, kInk, alpha * 0.85);
   cairo_stroke(cr);
   cairo_move_to(cr, 0, -bw * 0.5);
   cairo_line_to(cr, 0, -blade);
   cairo_set_line_width(cr, std::max(0.6, bw * 0.2));
-  setColor(cr, mix(steel, {1, 1, 1}, 0.6), alpha * 0.85);
+  source(cr, mix(steel, {1, 1, 1}, 0.6), alpha * 0.85);
   cairo_stroke(cr);
   // guard, grip and pommel
   cairo_move_to(cr, -bw * 1.9, -blade + bw * 0.1);
@@ -37,7 +37,7 @@ void sword(cairo_t* cr, double x, double base, double length, double tilt, Rgb s
   cairo_rectangle(cr, -bw * 0.36, -blade - length * 0.2, bw * 0.72, length * 0.2);
   cairo_new_sub_path(cr);
   cairo_arc(cr, 0, -blade - length * 0.21, bw * 0.55, 0, 2 * kPi);
-  setColor(cr, kInk, alpha);
+  source(cr, kInk, alpha);
   cairo_fill(cr);
   if (tassel) {  // the cord hangs straight down, whatever the sword's lean
     const double py = -blade - length * 0.21;
@@ -53,10 +53,10 @@ void skull(cairo_t* cr, double x, double y, double size, Rgb bone, double alpha)
   cairo_new_path(cr);
   cairo_arc(cr, x, y, size * 0.5, 0, 2 * kPi);
   roundedRect(cr, x - size * 0.28, y + size * 0.2, size * 0.56, size * 0.4, size * 0.1);
-  setColor(cr, bone, alpha);
+  source(cr, bone, alpha);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, std::max(0.8, size * 0.05));
-  setColor(cr, kInk, alpha * 0.8);
+  source(cr, kInk, alpha * 0.8);
   cairo_stroke(cr);
   ellipse(cr, x - size * 0.19, y + size * 0.08, size * 0.13, size * 0.15);
   ellipse(cr, x + size * 0.19, y + size * 0.08, size * 0.13, size * 0.15);
@@ -64,7 +64,7 @@ void skull(cairo_t* cr, double x, double y, double size, Rgb bone, double alpha)
   cairo_line_to(cr, x - size * 0.06, y + size * 0.36);
   cairo_line_to(cr, x + size * 0.06, y + size * 0.36);
   cairo_close_path(cr);
-  setColor(cr, kInk, alpha);
+  source(cr, kInk, alpha);
   cairo_fill(cr);
   for (int k = -1; k <= 1; ++k) {
     cairo_move_to(cr, x + k * size * 0.12, y + size * 0.45);
@@ -87,7 +87,7 @@ void bones(cairo_t* cr, double x, double y, double size, Rgb bone, double alpha,
         cairo_arc(cr, cx + e * dx - side * std::sin(a) * knob * 0.7, cy + e * dy + side * std::cos(a) * knob * 0.7,
                   knob, 0, 2 * kPi);
       }
-    setColor(cr, bone, alpha);
+    source(cr, bone, alpha);
     cairo_fill(cr);
     brush(cr, {{cx - dx, cy - dy}, {cx + dx, cy + dy}}, knob * 1.3, knob * 1.3, bone, alpha);
   }
@@ -100,20 +100,20 @@ void chest(cairo_t* cr, double x, double base, double width, Rgb wood, Rgb metal
   cairo_move_to(cr, x - width / 2, base - h);
   cairo_curve_to(cr, x - width / 2, base - h - lid, x + width / 2, base - h - lid, x + width / 2, base - h);
   cairo_close_path(cr);
-  setColor(cr, wood);
+  source(cr, wood);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, std::max(1.0, width * 0.03));
-  setColor(cr, kInk);
+  source(cr, kInk);
   cairo_stroke(cr);
   for (const double bx : {-0.32, 0.32}) cairo_rectangle(cr, x + bx * width - width * 0.05, base - h - lid * 0.75, width * 0.1, h + lid * 0.75);
   cairo_rectangle(cr, x - width / 2, base - h - width * 0.02, width, width * 0.05);
-  setColor(cr, metal);
+  source(cr, metal);
   cairo_fill(cr);
   roundedRect(cr, x - width * 0.08, base - h - width * 0.04, width * 0.16, width * 0.18, width * 0.03);
-  setColor(cr, metal);
+  source(cr, metal);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, std::max(0.8, width * 0.015));
-  setColor(cr, kInk);
+  source(cr, kInk);
   cairo_stroke(cr);
 }
 
@@ -133,10 +133,10 @@ void stones(cairo_t* cr, double x, double base, double size, int count, Rgb c, R
       cairo_line_to(cr, p.x + std::cos(a) * rr, p.y + std::sin(a) * rr * 0.8);
     }
     cairo_close_path(cr);
-    setColor(cr, c, 0.95);
+    source(cr, c, 0.95);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, std::max(0.7, r * 0.12));
-    setColor(cr, mix(c, kInk, 0.7), 0.9);
+    source(cr, mix(c, kInk, 0.7), 0.9);
     cairo_stroke(cr);
     ellipse(cr, p.x - r * 0.25, p.y - r * 0.25, r * 0.3, r * 0.18);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.75);
@@ -167,13 +167,13 @@ void gourd(cairo_t* cr, double x, double base, double size, Rgb c) {
   cairo_arc(cr, x, base - size * 0.3, size * 0.3, 0, 2 * kPi);
   cairo_new_sub_path(cr);
   cairo_arc(cr, x, base - size * 0.72, size * 0.19, 0, 2 * kPi);
-  setColor(cr, c);
+  source(cr, c);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, std::max(0.8, size * 0.04));
-  setColor(cr, kInk, 0.9);
+  source(cr, kInk, 0.9);
   cairo_stroke(cr);
   cairo_rectangle(cr, x - size * 0.05, base - size, size * 0.1, size * 0.12);
-  setColor(cr, kInk);
+  source(cr, kInk);
   cairo_fill(cr);
   brush(cr, {{x - size * 0.14, base - size * 0.56}, {x + size * 0.14, base - size * 0.56}}, size * 0.06, size * 0.06,
         {0.75, 0.15, 0.1}, 1);
@@ -189,7 +189,7 @@ void bird(cairo_t* cr, double x, double y, double span, Rgb ink, double alpha) {
   cairo_curve_to(cr, x + s * 0.4, y - s * 0.2, x + s, y - s, x + 2 * s, y - s * 0.6);
   cairo_set_line_width(cr, std::max(1.2, span * 0.06));
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  setColor(cr, ink, alpha);
+  source(cr, ink, alpha);
   cairo_stroke(cr);
 }
 
@@ -200,15 +200,15 @@ void cloudCurl(cairo_t* cr, double x, double y, double size, Rgb fill, Rgb line)
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + b[0] * size, y + b[1] * size, b[2] * size, 0, 2 * kPi);
   }
-  ellipse(cr, x, y + size * 0.15, size * 0.8, size * 0.16);
+  ellipseArc(cr, x, y + size * 0.15, size * 0.8, size * 0.16);  // the base, open like the bumps
   cairo_set_line_width(cr, std::max(2.0, size * 0.07));
-  setColor(cr, line);
+  source(cr, line);
   cairo_stroke_preserve(cr);
-  setColor(cr, fill);
+  source(cr, fill);
   cairo_fill(cr);
   cairo_set_line_width(cr, std::max(1.0, size * 0.03));
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  setColor(cr, line);
+  source(cr, line);
   for (const auto& b : bumps) {  // a curl in each bump, spiralling in
     const double cx = x + b[0] * size, cy = y + b[1] * size;
     for (int i = 0; i <= 24; ++i) {
@@ -229,7 +229,7 @@ void figure(cairo_t* cr, const Figure& f) {
   // every part is filled opaque on a group of its own, and the group laid on at the figure's
   // alpha: overlapping parts neither darken nor cut holes in each other
   cairo_push_group(cr);
-  setColor(cr, f.ink);
+  source(cr, f.ink);
   cairo_new_path(cr);
   Pt head{0, -0.9};
   switch (f.pose) {
