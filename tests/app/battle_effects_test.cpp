@@ -5,8 +5,6 @@
 // at the end of a long fight.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,10 +44,7 @@ std::vector<EffectCase> namedIn(const nlohmann::ordered_json& tables, const std:
 }
 
 std::vector<EffectCase> effectsOfTheBuiltTables() {
-  const std::string file = CLOUDPEAK_STREAMING_ASSETS "/data.tbl";
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-  const nlohmann::ordered_json tables = dumpTableFile(bytes, file);
+  const nlohmann::ordered_json tables = dumpTableFileAt(CLOUDPEAK_STREAMING_ASSETS "/data.tbl");
   std::vector<EffectCase> cases = namedIn(tables, "MagicBaseVo", "resource", false);
   const std::vector<EffectCase> scenes = namedIn(tables, "BattleMapBaseVo", "sceneEffect", true);
   cases.insert(cases.end(), scenes.begin(), scenes.end());

@@ -25,7 +25,7 @@ const Creature& creatureOf(const Params& p) {
     }
     return joined;
   }();
-  const std::string kind = p.text("kind", all.front().kind);  // drawn bare, as when artgen draws every recipe
+  const std::string kind = p.text("kind");
   const auto found = std::find_if(all.begin(), all.end(), [&](const Creature& c) { return kind == c.kind; });
   if (found == all.end()) throw std::runtime_error("asset '" + p.asset + "': no creature of kind '" + kind + "'");
   return *found;

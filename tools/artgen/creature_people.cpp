@@ -344,7 +344,7 @@ const Person& personOf(const Params& p, const char* key) {
                                  {beastTamer, {0.65, 0.4, 0.25}}};
   static const Person elder{sectElder, {0.45, 0.52, 0.6}};
   if (std::string(key) == "elder") return elder;
-  const int role = static_cast<int>(p.number("role", 1));
+  const int role = static_cast<int>(p.number("role", 0));
   if (role < 1 || role > 4)
     throw std::runtime_error("asset '" + p.asset + "': role=" + p.text("role") + " is not 1..4");
   return roles[role - 1];

@@ -1,6 +1,6 @@
-// Draws the game's interface art from code, so that no picture is committed: each recipe paints one
+// Draws the game's art from code, so that no picture is committed: each recipe paints one
 // sprite with cairo and writes art/<name>.png (plus art/<name>.json when it has nine-slice borders).
-// usage: artgen OUT_PACK_DIR RECIPE[/KEY=VALUE...][:ASSET]...   (no recipes: every recipe)
+// usage: artgen OUT_PACK_DIR RECIPE[/KEY=VALUE...][:ASSET]...
 // ASSET names the sprite when it differs from the recipe, so that a language pack can hold its own
 // drawing under the name the base pack uses and one family recipe can draw many pictures.
 #include <cairo.h>
@@ -18,8 +18,9 @@
 #include "recipes.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: artgen OUT_PACK_DIR [RECIPE...]\n");
+  // There is no "every recipe" form: a family recipe draws nothing sensible without its parameters.
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: artgen OUT_PACK_DIR RECIPE[/KEY=VALUE...][:ASSET]...\n");
     return 2;
   }
   const std::filesystem::path art = std::filesystem::path(argv[1]) / "art";
@@ -31,8 +32,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "artgen: %s\n", e.what());
     return 1;
   }
-  if (wanted.empty())
-    for (const auto& r : artgen::recipes()) wanted.push_back(artgen::parseEntry(r.name));
   int made = 0;
   for (const auto& [recipe, params] : wanted) {
     const std::string& asset = params.asset;
