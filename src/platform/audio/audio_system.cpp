@@ -25,6 +25,12 @@ bool runningHeadless() {
   }
 }
 
+// SDL_mixer stores a channel's pause moment as SDL_GetTicks() and reads 0 as "not paused", so a pause in
+// SDL's first millisecond would be lost. The mixer is never used before that clock has moved.
+void waitForTheMillisecondClock() {
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
+}
+
 }  // namespace
 
 AudioSystem& AudioSystem::instance() {
@@ -33,6 +39,7 @@ AudioSystem& AudioSystem::instance() {
 }
 
 AudioSystem::AudioSystem() {
+  waitForTheMillisecondClock();
   if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) Log::error(std::string("sound: no OGG decoder: ") + Mix_GetError());
   if (!runningHeadless() && open(false)) return;
   if (open(true)) return;
