@@ -1,4 +1,5 @@
-// The game's modules, in the order in which they are created, initialised, loaded and saved.
+// Creates the game's modules from the module list (frame/module_list.h); every module's header is
+// included here.
 #include "battle/battle_module.h"
 #include "data/multi_language_extensions.h"
 #include "frame/event_dispatcher.h"
@@ -22,34 +23,21 @@
 #include "screens/tip_manager_module.h"
 
 template <class M>
-M* ModulesManager::add(M*& field) {
+void ModulesManager::add(M*& field) {
   auto module = std::make_unique<M>();
   field = module.get();
   allModules.push_back(std::move(module));
-  return field;
 }
 
 void ModulesManager::init() {
   removeAll();
   kestrel::basic::EventDispatcher::globalDispatcher().transmitDispatcher =
       &kestrel::basic::UIEventDispatcher::globalUIDispatcher();
-  add(passport);
-  add(startMenu);
-  add(levels);
-  add(createrole);
-  add(battle);
-  add(topInfo);
-  add(tipManager);
-  add(magicWeapon);
-  add(drug);
-  add(rest);
-  add(shop);
-  add(adventure);
-  add(treasure);
-  add(setting);
-  add(pauseGame);
-  add(baolu);
-  add(battleLoots);
+#define CLOUDPEAK_ADD_SCREEN(name, id, ns, cls, field, ...) add(field);
+#define CLOUDPEAK_ADD_SERVICE(ns, cls, field) add(field);
+  CLOUDPEAK_MODULES(CLOUDPEAK_ADD_SCREEN, CLOUDPEAK_ADD_SERVICE)
+#undef CLOUDPEAK_ADD_SCREEN
+#undef CLOUDPEAK_ADD_SERVICE
   for (auto& module : allModules) module->init();
   MultiLanguageExtensions::sources().lanID = [] { return setting->model->lanID; };
   loadModel();

@@ -55,7 +55,7 @@ BattleModule::~BattleModule() {
 
 void BattleModule::init() {
   createModelAndService();
-  RegPanel<BattlePanel>(ModuleEnum::Battle, "battlePanel", "uires.abd");
+  RegPanel<BattlePanel>();
 
   BattleModel* m = model.get();
   BattleLogic* fights = logic.get();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame/event_data.h"
+#include "frame/module_entry.h"
 #include "frame/module_enum.h"
 #include "frame/ui/panel_fwd.h"
 #include "platform/routine.h"
@@ -57,8 +58,18 @@ class BaseModule {
     return service;
   }
 
-  // Remembers the panel class T and where its template comes from, and starts listening for show
-  // and hide requests.
+  // Remembers the panel class T, takes its ID and where its template comes from from the entry of
+  // T's module in the module list, and starts listening for show and hide requests.
+  template <class T>
+  void RegPanel() {
+    constexpr ModuleEntry entry = moduleEntry<typename T::ModuleType>();
+    static_assert(entry.prefab != nullptr, "the module list gives this module no panel template");
+    std::vector<std::string> refs;
+    if (entry.extraPack) refs.emplace_back(entry.extraPack);
+    RegPanel<T>(entry.id, entry.prefab, entry.pack, std::move(refs));
+  }
+
+  // The same with an explicit ID and template, for modules outside the list (tests).
   template <class T>
   void RegPanel(std::int8_t id, std::optional<std::string> prefab, std::optional<std::string> res,
                 std::vector<std::string> refs = {}) {

@@ -2,23 +2,12 @@
 // Module IDs, and the names and states the module framework shares.
 #include <cstdint>
 
+#include "frame/module_list.h"
+
 struct ModuleEnum {
-  static constexpr std::int8_t PASSPORT = 1;
-  static constexpr std::int8_t START_MENU = 2;
-  static constexpr std::int8_t Createrole = 3;
-  static constexpr std::int8_t Levels = 4;
-  static constexpr std::int8_t Battle = 5;
-  static constexpr std::int8_t TopInfo = 6;
-  static constexpr std::int8_t TipManager = 7;
-  static constexpr std::int8_t MagicWeapon = 8;  // no panel registers this ID
-  static constexpr std::int8_t Rest = 9;
-  static constexpr std::int8_t Shop = 10;
-  static constexpr std::int8_t Adventure = 11;
-  static constexpr std::int8_t Treasure = 12;
-  static constexpr std::int8_t Setting = 13;
-  static constexpr std::int8_t PauseGame = 14;
-  static constexpr std::int8_t Baolu = 15;
-  static constexpr std::int8_t BattleLoots = 16;
+#define CLOUDPEAK_MODULE_ID(name, id, ...) static constexpr std::int8_t name = id;
+  CLOUDPEAK_MODULES(CLOUDPEAK_MODULE_ID, CLOUDPEAK_IGNORE_MODULE)
+#undef CLOUDPEAK_MODULE_ID
 };
 
 namespace kestrel::ui {

@@ -7,45 +7,21 @@
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 
-modules::passport::PassportModule* ModulesManager::passport = nullptr;
-modules::startmenu::StartMenuModule* ModulesManager::startMenu = nullptr;
-modules::levels::LevelsModule* ModulesManager::levels = nullptr;
-modules::createrole::CreateroleModule* ModulesManager::createrole = nullptr;
-modules::battle::BattleModule* ModulesManager::battle = nullptr;
-modules::topinfo::TopInfoModule* ModulesManager::topInfo = nullptr;
-modules::tipmanager::TipManagerModule* ModulesManager::tipManager = nullptr;
-modules::magicweapon::MagicWeaponModule* ModulesManager::magicWeapon = nullptr;
-modules::drug::DrugModule* ModulesManager::drug = nullptr;
-modules::rest::RestModule* ModulesManager::rest = nullptr;
-modules::shop::ShopModule* ModulesManager::shop = nullptr;
-modules::adventure::AdventureModule* ModulesManager::adventure = nullptr;
-modules::treasure::TreasureModule* ModulesManager::treasure = nullptr;
-modules::setting::SettingModule* ModulesManager::setting = nullptr;
-modules::pausegame::PauseGameModule* ModulesManager::pauseGame = nullptr;
-modules::baolu::BaoluModule* ModulesManager::baolu = nullptr;
-modules::battleloots::BattleLootsModule* ModulesManager::battleLoots = nullptr;
+#define CLOUDPEAK_DEFINE_SCREEN(name, id, ns, cls, field, ...) CLOUDPEAK_DEFINE_SERVICE(ns, cls, field)
+#define CLOUDPEAK_DEFINE_SERVICE(ns, cls, field) modules::ns::cls* ModulesManager::field = nullptr;
+CLOUDPEAK_MODULES(CLOUDPEAK_DEFINE_SCREEN, CLOUDPEAK_DEFINE_SERVICE)
+#undef CLOUDPEAK_DEFINE_SCREEN
+#undef CLOUDPEAK_DEFINE_SERVICE
 std::vector<std::unique_ptr<kestrel::ui::basic::BaseModule>> ModulesManager::allModules;
 std::shared_ptr<engine::Pack> ModulesManager::currentLanAb;
 
 void ModulesManager::removeAll() {
   allModules.clear();
-  passport = nullptr;
-  startMenu = nullptr;
-  levels = nullptr;
-  createrole = nullptr;
-  battle = nullptr;
-  topInfo = nullptr;
-  tipManager = nullptr;
-  magicWeapon = nullptr;
-  drug = nullptr;
-  rest = nullptr;
-  shop = nullptr;
-  adventure = nullptr;
-  treasure = nullptr;
-  setting = nullptr;
-  pauseGame = nullptr;
-  baolu = nullptr;
-  battleLoots = nullptr;
+#define CLOUDPEAK_FORGET_SCREEN(name, id, ns, cls, field, ...) CLOUDPEAK_FORGET_SERVICE(ns, cls, field)
+#define CLOUDPEAK_FORGET_SERVICE(ns, cls, field) field = nullptr;
+  CLOUDPEAK_MODULES(CLOUDPEAK_FORGET_SCREEN, CLOUDPEAK_FORGET_SERVICE)
+#undef CLOUDPEAK_FORGET_SCREEN
+#undef CLOUDPEAK_FORGET_SERVICE
 }
 
 std::shared_ptr<engine::Pack> ModulesManager::globalUIRes() {

@@ -5,48 +5,18 @@
 #include <vector>
 
 #include "frame/base_module.h"
+#include "frame/module_entry.h"
 #include "platform/pack/pack_resolver.h"
 
-// clang-format off
-namespace modules::passport { class PassportModule; }
-namespace modules::startmenu { class StartMenuModule; }
-namespace modules::levels { class LevelsModule; }
-namespace modules::createrole { class CreateroleModule; }
-namespace modules::battle { class BattleModule; }
-namespace modules::topinfo { class TopInfoModule; }
-namespace modules::tipmanager { class TipManagerModule; }
-namespace modules::magicweapon { class MagicWeaponModule; }
-namespace modules::drug { class DrugModule; }
-namespace modules::rest { class RestModule; }
-namespace modules::shop { class ShopModule; }
-namespace modules::adventure { class AdventureModule; }
-namespace modules::treasure { class TreasureModule; }
-namespace modules::setting { class SettingModule; }
-namespace modules::pausegame { class PauseGameModule; }
-namespace modules::baolu { class BaoluModule; }
-namespace modules::battleloots { class BattleLootsModule; }
-// clang-format on
 
 class ModulesManager {
  public:
-  // Non-owning views of the modules in allModules.
-  static modules::passport::PassportModule* passport;
-  static modules::startmenu::StartMenuModule* startMenu;
-  static modules::levels::LevelsModule* levels;
-  static modules::createrole::CreateroleModule* createrole;
-  static modules::battle::BattleModule* battle;
-  static modules::topinfo::TopInfoModule* topInfo;
-  static modules::tipmanager::TipManagerModule* tipManager;
-  static modules::magicweapon::MagicWeaponModule* magicWeapon;
-  static modules::drug::DrugModule* drug;
-  static modules::rest::RestModule* rest;
-  static modules::shop::ShopModule* shop;
-  static modules::adventure::AdventureModule* adventure;
-  static modules::treasure::TreasureModule* treasure;
-  static modules::setting::SettingModule* setting;
-  static modules::pausegame::PauseGameModule* pauseGame;
-  static modules::baolu::BaoluModule* baolu;
-  static modules::battleloots::BattleLootsModule* battleLoots;
+  // Non-owning views of the modules in allModules, one per entry of the module list.
+#define CLOUDPEAK_VIEW_SCREEN(name, id, ns, cls, field, ...) CLOUDPEAK_VIEW_SERVICE(ns, cls, field)
+#define CLOUDPEAK_VIEW_SERVICE(ns, cls, field) static modules::ns::cls* field;
+  CLOUDPEAK_MODULES(CLOUDPEAK_VIEW_SCREEN, CLOUDPEAK_VIEW_SERVICE)
+#undef CLOUDPEAK_VIEW_SCREEN
+#undef CLOUDPEAK_VIEW_SERVICE
 
   // Every module, in creation order; owns them.
   static std::vector<std::unique_ptr<kestrel::ui::basic::BaseModule>> allModules;
@@ -69,5 +39,5 @@ class ModulesManager {
 
  private:
   template <class M>
-  static M* add(M*& field);
+  static void add(M*& field);
 };

@@ -9,7 +9,7 @@ namespace modules::adventure {
 
 void AdventureModule::init() {
   createModelAndService();
-  RegPanel<AdventurePanel>(ModuleEnum::Adventure, "AdventurePanel", "uires.abd", {"battle.abd"});
+  RegPanel<AdventurePanel>();
   AdventureLogic* service = logic.get();
   visit_.listen(
       ModuleEnum::Adventure,

@@ -57,7 +57,7 @@ void BaoluLogic::getCardsUnlockData(std::map<std::int32_t, UnlockProgress>& unlo
 
 void BaoluModule::init() {
   createModelAndService();
-  RegPanel<BaoluPanel>(ModuleEnum::Baolu, "BaoluPanel", "uires.abd");
+  RegPanel<BaoluPanel>();
 }
 
 }  // namespace modules::baolu

@@ -57,7 +57,7 @@ void BattleLootsLogic::leave() {
 
 void BattleLootsModule::init() {
   createModelAndService();
-  RegPanel<BattleLootsPanel>(ModuleEnum::BattleLoots, "BattleLootsPanel", "uires.abd");
+  RegPanel<BattleLootsPanel>();
   BattleLootsLogic* service = logic.get();
   visit_.listen(ModuleEnum::BattleLoots, nullptr, [service] { service->leave(); });
 }

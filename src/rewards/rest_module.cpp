@@ -65,7 +65,7 @@ void RestLogic::onClosed() {
 
 void RestModule::init() {
   createModelAndService();
-  RegPanel<RestPanel>(ModuleEnum::Rest, "RestPanel", "uires.abd", {"battle.abd"});
+  RegPanel<RestPanel>();
   RestLogic* service = logic.get();
   visit_.listen(
       ModuleEnum::Rest, [service](const kestrel::basic::Args&) { service->onShown(); },

@@ -128,7 +128,7 @@ void ShopLogic::onClosed() {
 
 void ShopModule::init() {
   createModelAndService();
-  RegPanel<ShopPanel>(ModuleEnum::Shop, "ShopPanel", "uires.abd");
+  RegPanel<ShopPanel>();
   ShopLogic* service = logic.get();
   visit_.listen(
       ModuleEnum::Shop, [service](const kestrel::basic::Args&) { service->onShown(); },

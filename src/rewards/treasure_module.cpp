@@ -85,7 +85,7 @@ void TreasureLogic::onClosed() {
 
 void TreasureModule::init() {
   createModelAndService();
-  RegPanel<TreasurePanel>(ModuleEnum::Treasure, "TreasurePanel", "uires.abd");
+  RegPanel<TreasurePanel>();
   TreasureLogic* service = logic.get();
   visit_.listen(
       ModuleEnum::Treasure, [service](const kestrel::basic::Args&) { service->onShown(); },

@@ -64,7 +64,7 @@ LevelGrid gridFromJson(const nlohmann::json& stored) {
 
 void LevelsModule::init() {
   createModelAndService();
-  RegPanel<LevelsPanel>(ModuleEnum::Levels, "LevelsPanel", "uires.abd");
+  RegPanel<LevelsPanel>();
 }
 
 void LevelsModule::saveModel() {

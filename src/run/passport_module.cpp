@@ -110,7 +110,7 @@ void PassportLogic::onFinishLevelNode(kestrel::basic::EventData&) {
 
 void PassportModule::init() {
   createModelAndService();
-  RegPanel<PassportPanel>(ModuleEnum::PASSPORT, "startMenuView", "uires.abd");
+  RegPanel<PassportPanel>();
 }
 
 void PassportModule::saveModel() {

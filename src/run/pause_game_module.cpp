@@ -37,7 +37,7 @@ void PauseGameLogic::askExit(const std::string& title) {
 
 void PauseGameModule::init() {
   createModelAndService();
-  RegPanel<PauseGamePanel>(ModuleEnum::PauseGame, "PauseGamePanel", "uires.abd");
+  RegPanel<PauseGamePanel>();
 }
 
 }  // namespace modules::pausegame

@@ -67,7 +67,7 @@ void SettingLogic::SetResolution(int width, int height) {
 
 void SettingModule::init() {
   createModelAndService();
-  RegPanel<SettingPanel>(ModuleEnum::Setting, "SettingPanel", "uires.abd");
+  RegPanel<SettingPanel>();
 }
 
 void SettingModule::saveModel() {

@@ -30,7 +30,7 @@ void StartMenuLogic::StartGame() {
 
 void StartMenuModule::init() {
   logic = RegService<StartMenuLogic>();
-  RegPanel<StartMenuPanel>(ModuleEnum::START_MENU, "startMenuPanel", "uires.abd");
+  RegPanel<StartMenuPanel>();
 }
 
 }  // namespace modules::startmenu

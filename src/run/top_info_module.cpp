@@ -228,7 +228,7 @@ TopInfoModule::~TopInfoModule() { MultiLanguageExtensions::sources().roleJobID =
 
 void TopInfoModule::init() {
   createModelAndService();
-  RegPanel<TopInfoPanel>(ModuleEnum::TopInfo, "TopInfoPanel", "uires.abd");
+  RegPanel<TopInfoPanel>();
   MultiLanguageExtensions::sources().roleJobID = [m = model.get()] { return m->roleJobID; };
 }
 

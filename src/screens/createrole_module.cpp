@@ -2,6 +2,6 @@
 
 namespace modules::createrole {
 
-void CreateroleModule::init() { RegPanel<CreaterolePanel>(ModuleEnum::Createrole, "createRolePanel", "uires.abd"); }
+void CreateroleModule::init() { RegPanel<CreaterolePanel>(); }
 
 }  // namespace modules::createrole

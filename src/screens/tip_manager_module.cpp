@@ -2,6 +2,6 @@
 
 namespace modules::tipmanager {
 
-void TipManagerModule::init() { RegPanel<TipManagerPanel>(ModuleEnum::TipManager, "TipManager", "uires.abd"); }
+void TipManagerModule::init() { RegPanel<TipManagerPanel>(); }
 
 }  // namespace modules::tipmanager

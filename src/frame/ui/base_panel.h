@@ -68,6 +68,7 @@ class BasePanel<void> : public UIComponent {
 template <class T>
 class BasePanel : public BasePanel<void> {
  public:
+  using ModuleType = T;
   // The owning module as its class; null when unset.
   T* module() const {
     if (!_baseModule) return nullptr;
