@@ -2,7 +2,7 @@
 
 #include "frame/commands.h"
 #include "frame/modules_manager.h"
-#include "run/passport/start_menu_view.h"
+#include "screens/start_menu_view.h"
 #include "run/passport_module.h"
 
 namespace modules::startmenu {

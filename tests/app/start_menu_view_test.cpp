@@ -1,6 +1,6 @@
 // The start menu in the booted game: which buttons it offers with and without a run, and what
 // each button does.
-#include "run/passport/start_menu_view.h"
+#include "screens/start_menu_view.h"
 
 #include <gtest/gtest.h>
 

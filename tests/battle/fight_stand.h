@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "battle/battle_event.h"
-#include "battle/view/monster.h"
+#include "battle_view/monster.h"
 #include "battle_scene_fixture.h"
 #include "data/base_data.h"
 #include "frame/commands.h"

@@ -4,7 +4,7 @@
 
 #include "battle/battle_event.h"
 #include "battle/battle_logic.h"
-#include "battle/view/monster.h"
+#include "battle_view/monster.h"
 #include "fork_ai_fixture.h"
 #include "platform/log.h"
 

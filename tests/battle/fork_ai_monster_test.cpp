@@ -6,7 +6,7 @@
 #include <set>
 
 #include "battle/battle_event.h"
-#include "battle/view/monster.h"
+#include "battle_view/monster.h"
 #include "fork_ai_fixture.h"
 #include "platform/log.h"
 

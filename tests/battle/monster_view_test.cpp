@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/battle_event.h"
-#include "battle/view/monster.h"
+#include "battle_view/monster.h"
 #include "battle_scene_fixture.h"
 #include "frame/asset_bundle_manager.h"
 #include "pack/pack_fixture.h"

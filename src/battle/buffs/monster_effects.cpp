@@ -9,7 +9,7 @@
 #include "battle/buffs/effect_support.h"
 #include "battle/drops/item_hooks.h"
 #include "battle/roles/battle_access.h"
-#include "battle/view/monster.h"
+#include "battle_view/monster.h"
 #include "data/base_data.h"
 #include "platform/log.h"
 #include "platform/random.h"

@@ -7,7 +7,7 @@
 #include "battle/battle_logic.h"
 #include "battle/play/play_magic_cmd.h"
 #include "battle/roles/battle_access.h"
-#include "battle/view/battle.h"
+#include "battle_view/battle.h"
 #include "data/base_data.h"
 #include "data/random_utils.h"
 #include "frame/asset_bundle_manager.h"

@@ -1,10 +1,10 @@
-#include "battle/view/battle.h"
+#include "battle_view/battle.h"
 
 #include <exception>
 #include <string>
 
 #include "battle/battle_event.h"
-#include "battle/view/monster.h"
+#include "battle_view/monster.h"
 #include "data/base_data.h"
 #include "frame/asset_bundle_manager.h"
 #include "frame/event_dispatcher.h"

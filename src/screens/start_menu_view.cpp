@@ -1,4 +1,4 @@
-#include "run/passport/start_menu_view.h"
+#include "screens/start_menu_view.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "battle/view/monster.h"
+#include "battle_view/monster.h"
 
 #include <exception>
 #include <string>
