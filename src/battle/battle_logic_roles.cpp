@@ -21,7 +21,7 @@ void BattleLogic::addRoleHP(const std::shared_ptr<BaseRoleLogic>& role, std::int
 }
 
 void BattleLogic::updateAllRolesNextSkill() {
-  for (const auto& monster : battleModel().enemyStates)
+  for (const auto& monster : battleModel().monstersNow())
     if (!monster->isDead) monster->updateNextActData();
 }
 

@@ -42,7 +42,7 @@ std::shared_ptr<BaseRoleLogic> targetOf(const std::shared_ptr<MonsterLogic>& mon
 
 void BattleLogic::enemyActTurn() {
   BattleModel& model = battleModel();
-  for (const auto& monster : model.enemyStates)
+  for (const auto& monster : model.monstersNow())
     if (!monster->isDead) monster->updateBuffsEveryTurn(BuffCountDownType::AFTER_TARGET_TEAM_ATTACK);
   if (model.myState) model.myState->updateBuffsEveryTurn(BuffCountDownType::AFTER_SELF_TEAM_ATTACK);
   model.battleTurnState = BattleTurnState::ENEMY_TURN;
@@ -78,7 +78,7 @@ engine::Routine BattleLogic::executeAttack() {
     co_return;
   }
   BattleModel& model = battleModel();
-  for (const auto& each : model.enemyStates)
+  for (const auto& each : model.monstersNow())
     if (!each->isDead) each->updateBuffsEveryTurn(BuffCountDownType::AFTER_SELF_TEAM_ATTACK);
   battleLogic().ResetMyTurn();
   if (model.myState) model.myState->updateBuffsEveryTurn(BuffCountDownType::AFTER_TARGET_TEAM_ATTACK);

@@ -28,7 +28,8 @@ void BattleLogic::heroActTurn() {
   model.battleTurnState = BattleTurnState::MY_TURN;
   model.thisTurnUsedCards.clear();
   model.thisTurnHeroHurtCount = 0;
-  for (const auto& monster : model.enemyStates) monster->calcNextSkill();
+  // A monster made by another's choice chose its action when it was made.
+  for (const auto& monster : model.monstersNow()) monster->calcNextSkill();
   if (model.myState) model.myState->tryTriggerBuff(BuffTriggerType::TURN_START);
   events().DispatchEvent(BattleEvent::MyTurnStart, Args{});
   kestrel::basic::GlobalCoroutine::instance->delayApply(kDrawDelaySeconds, [] {

@@ -61,6 +61,9 @@ class BattleModel {
   std::shared_ptr<BaseRoleLogic> currentAttacker;          // whose hit is being resolved, or none
   std::int32_t thisTurnHeroHurtCount = 0;                  // times the hero lost HP this turn
 
+  // The monsters standing now, as a copy. A loop whose steps can make monsters (a split, a summon)
+  // walks this, so that newcomers wait for the next loop and no step reads a list that moved.
+  std::vector<std::shared_ptr<MonsterLogic>> monstersNow() const { return enemyStates; }
   // Draw pile, then hand, then discard pile (not the consumed pile), as a new list.
   CardList getAllCards() const;
   // Attack cards played this turn.
