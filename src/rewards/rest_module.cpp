@@ -58,9 +58,7 @@ void RestLogic::onClosed() {
   if (!open_) return;
   open_ = false;
   if (ModulesManager::adventure && ModulesManager::adventure->logic->isOpen()) return;
-  ModulesManager::levels->logic->NodeFinish();
-  kestrel::ui::HideViewCmd(ModuleEnum::Levels).execute();
-  kestrel::ui::ShowViewCmd(ModuleEnum::Levels).execute();
+  ModulesManager::levels->logic->leaveNode();
 }
 
 void RestModule::init() {

@@ -121,9 +121,7 @@ void ShopLogic::onShown() {
 void ShopLogic::onClosed() {
   if (!open_) return;
   open_ = false;
-  ModulesManager::levels->logic->NodeFinish();
-  kestrel::ui::HideViewCmd(ModuleEnum::Levels).execute();
-  kestrel::ui::ShowViewCmd(ModuleEnum::Levels).execute();
+  ModulesManager::levels->logic->leaveNode();
 }
 
 void ShopModule::init() {

@@ -79,8 +79,7 @@ bool TreasureLogic::takeChest(std::size_t chest, const CardBaseVo* selCard) {
 void TreasureLogic::onClosed() {
   if (!open_) return;
   open_ = false;
-  ModulesManager::levels->logic->NodeFinish();
-  kestrel::ui::ShowViewCmd(ModuleEnum::Levels).execute();
+  ModulesManager::levels->logic->leaveNode();
 }
 
 void TreasureModule::init() {

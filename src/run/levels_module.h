@@ -62,6 +62,8 @@ class LevelsLogic : public kestrel::ui::basic::BaseService {
   // Completes the current node (the boss ends the chapter), announces "FinishLevelNode" and
   // saves every module.
   void NodeFinish();
+  // The one way a node's screen leaves its node: finishes it and shows the map anew.
+  void leaveNode();
 
  private:
   std::optional<LevelGrid> generateGrid(NodeVo& boss) const;

@@ -286,7 +286,7 @@ TEST_F(AdventureEventTest, AFightOrATreasureTakesTheNodeOverFromTheEvent) {
   EXPECT_EQ(ModulesManager::treasure->logic->dropIDs, std::vector<std::int32_t>{70});
   EXPECT_EQ(takeEvents(), (std::vector<std::string>{"show 12", "hide 11"}));
   hide(ModuleEnum::Treasure);  // the treasure finishes the node
-  EXPECT_EQ(takeEvents(), (std::vector<std::string>{"hide 12", "FinishLevelNode", "show 4"}));
+  EXPECT_EQ(takeEvents(), (std::vector<std::string>{"hide 12", "FinishLevelNode", "hide 4", "show 4"}));
 }
 
 TEST_F(AdventureEventTest, HoveringAnOptionTipsTheCardOrMagicWeaponOfItsFirstOutcome) {

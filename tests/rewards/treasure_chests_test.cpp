@@ -81,7 +81,7 @@ TEST_F(TreasureChestsTest, LeavingWithoutOpeningGivesNothingAndStillFinishesTheN
   logic().showPanel({80});
   EXPECT_EQ(takeEvents(), std::vector<std::string>{"show 12"});
   hide(ModuleEnum::Treasure);
-  EXPECT_EQ(takeEvents(), (std::vector<std::string>{"hide 12", "FinishLevelNode", "show 4"}));
+  EXPECT_EQ(takeEvents(), (std::vector<std::string>{"hide 12", "FinishLevelNode", "hide 4", "show 4"}));
   EXPECT_EQ(ModulesManager::drug->model->drugIDs(), (std::vector<std::int32_t>{-1, -1, -1}));
 }
 

@@ -215,9 +215,7 @@ void AdventureLogic::onClosed() {
   if (!m.showLevelOnCloseView) return;
   // An upgrade the last option opened is still being picked; the rest site finishes the node.
   if (ModulesManager::rest && ModulesManager::rest->logic->isOpen()) return;
-  ModulesManager::levels->logic->NodeFinish();
-  kestrel::ui::HideViewCmd(ModuleEnum::Levels).execute();
-  kestrel::ui::ShowViewCmd(ModuleEnum::Levels).execute();
+  ModulesManager::levels->logic->leaveNode();
 }
 
 }  // namespace modules::adventure

@@ -204,6 +204,12 @@ void LevelsLogic::enterNode(const NodeVo& node) {
   }
 }
 
+void LevelsLogic::leaveNode() {
+  NodeFinish();
+  hideMap();
+  show(ModuleEnum::Levels);
+}
+
 void LevelsLogic::NodeFinish() {
   LevelsModel& m = model();
   const LevelsModel::NodeIndex at = m.currentNodeIndex;
