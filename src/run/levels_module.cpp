@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/module_enum.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 
@@ -30,16 +31,38 @@ std::string nodeText(const NodeVo& node) {
   return {text, static_cast<std::size_t>(length)};
 }
 
-NodeVo nodeFromJson(const nlohmann::json& stored) {
+// Reads one stored node; `where` names the key (and the cell) for the error.
+NodeVo nodeFromJson(const nlohmann::json& stored, const std::string& where) {
+  if (!stored.is_object()) throw std::runtime_error(where + " is not a map node");
+  const auto member = [&](const char* name) -> const nlohmann::json& {
+    const auto found = stored.find(name);
+    if (found == stored.end()) throw std::runtime_error(where + " has no member \"" + name + "\"");
+    return *found;
+  };
+  const auto flag = [&](const char* name) {
+    const nlohmann::json& v = member(name);
+    if (!v.is_boolean()) throw std::runtime_error(where + " member \"" + name + "\" holds " + v.dump() + ", not true or false");
+    return v.get<bool>();
+  };
+  const auto checked = [&](const char* name, auto read) {
+    try {
+      return read(member(name));
+    } catch (const std::runtime_error& e) {
+      throw std::runtime_error(where + " member \"" + name + "\" " + e.what());
+    }
+  };
+  const auto whole = [&](const char* name) {
+    return checked(name, [](const nlohmann::json& v) { return engine::json::storedInt(v); });
+  };
   NodeVo node;
-  node.valid = stored.at("valid").get<bool>();
-  node.row = stored.at("row").get<std::int32_t>();
-  node.col = stored.at("col").get<std::int32_t>();
-  node.littleRand = stored.at("littleRand").get<float>();
-  node.evnetType = stored.at("evnetType").get<std::int32_t>();
-  node.evnetParam = stored.at("evnetParam").get<std::int32_t>();
-  node.isFinished = stored.at("isFinished").get<bool>();
-  node.enterable = stored.at("enterable").get<bool>();
+  node.valid = flag("valid");
+  node.row = whole("row");
+  node.col = whole("col");
+  node.littleRand = checked("littleRand", [](const nlohmann::json& v) { return engine::json::storedUnitReal(v); });
+  node.evnetType = whole("evnetType");
+  node.evnetParam = whole("evnetParam");
+  node.isFinished = flag("isFinished");
+  node.enterable = flag("enterable");
   return node;
 }
 
@@ -56,7 +79,9 @@ LevelGrid gridFromJson(const nlohmann::json& stored) {
   LevelGrid grid{};
   for (int col = 0; col < kLevelCols; ++col)
     for (int row = 0; row < kLevelRows; ++row)
-      grid[col][row] = nodeFromJson(stored[static_cast<std::size_t>(col * kLevelRows + row)]);
+      grid[col][row] = nodeFromJson(stored[static_cast<std::size_t>(col * kLevelRows + row)],
+                                    std::string("the stored \"") + LevelsModule::kLevelsKey + "\" node " +
+                                        std::to_string(col * kLevelRows + row));
   return grid;
 }
 
@@ -96,7 +121,7 @@ void LevelsModule::loadModel() {
     loaded.currentNodeIndex = {engine::PlayerPrefs::GetInt(kNodeXKey), engine::PlayerPrefs::GetInt(kNodeYKey)};
     loaded.currentChapter = engine::PlayerPrefs::GetInt(kChapterKey);
     loaded.levelLayoutData = gridFromJson(readStored(kLevelsKey));
-    loaded.levelBoss = nodeFromJson(readStored(kBossKey));
+    loaded.levelBoss = nodeFromJson(readStored(kBossKey), std::string("the stored \"") + kBossKey + "\"");
     *model = std::move(loaded);
   } catch (const std::exception& e) {
     engine::Log::error(std::string("the stored chapter map is dropped: ") + e.what());

@@ -10,6 +10,7 @@
 #include "data/base_data.h"
 #include "frame/commands.h"
 #include "frame/modules_manager.h"
+#include "platform/json.h"
 #include "platform/player_prefs.h"
 #include "run/levels_module.h"
 #include "run/modules_extension.h"
@@ -30,10 +31,17 @@ void storeSet(const char* key, const std::set<std::int32_t>& ids) {
 void loadSet(const char* key, std::set<std::int32_t>& ids) {
   if (!engine::PlayerPrefs::HasKey(key)) return;
   const nlohmann::json stored = nlohmann::json::parse(engine::PlayerPrefs::GetString(key), nullptr, false);
-  const auto wholeNumber = [](const nlohmann::json& v) { return v.is_number_integer(); };
-  if (!stored.is_array() || !std::all_of(stored.begin(), stored.end(), wholeNumber))
-    throw std::runtime_error(std::string("the stored \"") + key + "\" is not an array of whole numbers");
-  for (const nlohmann::json& id : stored) ids.insert(id.get<std::int32_t>());
+  const std::string where = std::string("the stored \"") + key + "\"";
+  if (!stored.is_array()) throw std::runtime_error(where + " is not an array of whole numbers");
+  std::set<std::int32_t> read;
+  for (const nlohmann::json& id : stored) {
+    try {
+      read.insert(engine::json::storedInt(id));
+    } catch (const std::runtime_error& e) {
+      throw std::runtime_error(where + " is not an array of whole numbers: its entry " + e.what());
+    }
+  }
+  ids = std::move(read);
 }
 
 void joinGotCards(const std::optional<std::vector<std::int32_t>>& ids) {

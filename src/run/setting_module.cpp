@@ -8,6 +8,7 @@
 #include "frame/modules_manager.h"
 #include "frame/ui/uguiroot.h"
 #include "platform/audio/audio_source.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 #include "platform/render/camera.h"
@@ -92,10 +93,24 @@ void SettingModule::loadModel() {
     const auto number = [](const nlohmann::json& v) { return v.is_number(); };
     if (!stored.is_array() || stored.size() != 4 || !std::all_of(stored.begin(), stored.end(), number))
       throw std::runtime_error(std::string("the stored \"") + kStoreKey + "\" is not four numbers");
-    model->mainVolume = stored.at(0).get<float>();
-    model->bgVolume = stored.at(1).get<float>();
-    model->effectVolume = stored.at(2).get<float>();
-    model->lanID = static_cast<int>(stored.at(3).get<double>());
+    const auto checked = [&](std::size_t at, const char* field, auto read) {
+      try {
+        return read(stored[at]);
+      } catch (const std::runtime_error& e) {
+        throw std::runtime_error(std::string("the stored \"") + kStoreKey + "\" " + field + " " + e.what());
+      }
+    };
+    const auto volume = [&](std::size_t at, const char* field) {
+      return checked(at, field, [](const nlohmann::json& v) { return engine::json::storedUnitReal(v); });
+    };
+    const float main = volume(0, "mainVolume"), bg = volume(1, "bgVolume"), effect = volume(2, "effectVolume");
+    // Its stored form writes the language as a number that is read back cut to a whole one.
+    model->lanID = checked(3, "lanID", [](const nlohmann::json& v) {
+      return engine::json::storedInt(v, engine::json::Fraction::truncated);
+    });
+    model->mainVolume = main;
+    model->bgVolume = bg;
+    model->effectVolume = effect;
   }
   logic->changeOrLoadLanID(model->lanID);
   logic->setSoundsVolume(model->mainVolume, model->bgVolume, model->effectVolume);

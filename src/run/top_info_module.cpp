@@ -89,8 +89,11 @@ class RunStateReader {
     return found != stored_.end() ? &*found : nullptr;
   }
   std::int32_t number(const Json& v, const char* member) const {
-    if (!v.is_number()) fail(member, "holds " + v.dump() + ", not a number");
-    return v.get<std::int32_t>();
+    try {
+      return engine::json::storedInt(v);
+    } catch (const std::runtime_error& e) {
+      fail(member, e.what());
+    }
   }
   [[noreturn]] void fail(const char* member, const std::string& what) const {
     fail(std::string("member \"") + member + "\" " + what);

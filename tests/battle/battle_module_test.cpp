@@ -62,7 +62,11 @@ TEST_F(BattleModuleTest, ADamagedStoredEntryFailsWithTheKeyAndKeepsTheLiveCounts
       {R"({"cardKilledCountDic": {"card": 3}})",
        "the stored \"Battle\" member \"cardKilledCountDic\" names the card \"card\", not a decimal ID"},
       {R"({"cardKilledCountDic": {"1001": "3"}})",
-       "the stored \"Battle\" member \"cardKilledCountDic\" holds \"3\", not a number"},
+       "the stored \"Battle\" member \"cardKilledCountDic\" holds \"3\", not a whole number"},
+      {R"({"cardKilledCountDic": {"1001": 1e10}})",
+       "the stored \"Battle\" member \"cardKilledCountDic\" holds 10000000000.0, not a whole number"},
+      {R"({"cardKilledCountDic": {"1001": 2147483648}})",
+       "the stored \"Battle\" member \"cardKilledCountDic\" holds 2147483648, outside -2147483648..2147483647"},
   };
   model.cardKilledCountDic = {{1001, 1}};
   for (const Case& c : cases) {

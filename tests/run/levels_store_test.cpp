@@ -118,3 +118,33 @@ TEST_F(LevelsStoreTest, ANodeWithAMissingOrWrongMemberDropsTheMap) {
   EXPECT_FALSE(model().levelLayoutData);
   EXPECT_EQ(log.errors().size(), 2u);
 }
+
+TEST_F(LevelsStoreTest, ANodeNumberBeyondItsRangeDropsTheMapNamingTheNodeAndMember) {
+  const struct {
+    const char* key;
+    int node;  // -1: the boss
+    const char* member;
+    nlohmann::json value;
+    std::string error;
+  } cases[] = {
+      {"Levels", 40, "row", 1e10, "the stored \"Levels\" node 40 member \"row\" holds 10000000000.0, not a whole number"},
+      {"Levels", 3, "evnetType", 4294967297LL,
+       "the stored \"Levels\" node 3 member \"evnetType\" holds 4294967297, outside -2147483648..2147483647"},
+      {"Levels", 0, "littleRand", 1e300, "the stored \"Levels\" node 0 member \"littleRand\" holds 1e+300, not a number from 0 to 1"},
+      {"LevelsBoss", -1, "evnetParam", 1.02e20,
+       "the stored \"LevelsBoss\" member \"evnetParam\" holds 1.02e+20, not a whole number"},
+      {"LevelsBoss", -1, "littleRand", -0.5, "the stored \"LevelsBoss\" member \"littleRand\" holds -0.5, not a number from 0 to 1"},
+  };
+  for (const auto& c : cases) {
+    levels->saveModel();
+    nlohmann::json stored = nlohmann::json::parse(engine::PlayerPrefs::GetString(c.key));
+    (c.node < 0 ? stored : stored[static_cast<std::size_t>(c.node)])[c.member] = c.value;
+    engine::PlayerPrefs::SetString(c.key, stored.dump());
+    engine::Log::Capture errors;
+    levels->loadModel();
+    EXPECT_EQ(errors.errors(), std::vector<std::string>{"the stored chapter map is dropped: " + c.error});
+    EXPECT_FALSE(model().levelLayoutData) << c.error;
+    engine::Random::InitState(11);
+    logic().LayoutLevels();
+  }
+}

@@ -60,14 +60,29 @@ TEST_F(PassportModuleTest, LoadingWithoutKeysEmptiesTheSets) {
 }
 
 TEST_F(PassportModuleTest, ADamagedStoredSetIsRefusedWithItsKey) {
-  for (const char* damaged : {"{\"1\": 2}", "[1, \"two\"]", "[1.5]", "not json"}) {
-    engine::PlayerPrefs::SetString("PP_StageClearedRoles", damaged);
+  const std::string refused = "the stored \"PP_StageClearedRoles\" is not an array of whole numbers";
+  const struct {
+    const char* damaged;
+    std::string error;
+  } cases[] = {
+      {"{\"1\": 2}", refused},
+      {"not json", refused},
+      {"[1, \"two\"]", refused + ": its entry holds \"two\", not a whole number"},
+      {"[1.5]", refused + ": its entry holds 1.5, not a whole number"},
+      {"[1.02e20]", refused + ": its entry holds 1.02e+20, not a whole number"},
+      {"[3, 4294967297]", refused + ": its entry holds 4294967297, outside -2147483648..2147483647"},
+  };
+  for (const auto& c : cases) {
+    progress.stageClearedRoles = {2};
+    engine::PlayerPrefs::SetString("PP_StageClearedRoles", c.damaged);
     try {
       passport->loadModel();
-      ADD_FAILURE() << damaged << " was accepted";
+      ADD_FAILURE() << c.damaged << " was accepted";
     } catch (const std::runtime_error& e) {
-      EXPECT_STREQ(e.what(), "the stored \"PP_StageClearedRoles\" is not an array of whole numbers") << damaged;
+      EXPECT_EQ(e.what(), c.error) << c.damaged;
     }
+    EXPECT_TRUE(progress.stageClearedRoles.empty()) << c.damaged;  // no half-read set
+    EXPECT_EQ(engine::PlayerPrefs::GetString("PP_StageClearedRoles"), c.damaged);
   }
 }
 

@@ -85,6 +85,32 @@ TEST_F(SettingModuleTest, ADamagedStoredValueIsRefusedWithItsKey) {
   }
 }
 
+TEST_F(SettingModuleTest, AStoredNumberBeyondItsRangeIsRefusedNamingTheField) {
+  const struct {
+    const char* stored;
+    const char* error;
+  } cases[] = {
+      {"[1e300, 1, 1, 0]", "the stored \"Setting\" mainVolume holds 1e+300, not a number from 0 to 1"},
+      {"[1, -0.5, 1, 0]", "the stored \"Setting\" bgVolume holds -0.5, not a number from 0 to 1"},
+      {"[1, 1, 2, 0]", "the stored \"Setting\" effectVolume holds 2, not a number from 0 to 1"},
+      {"[1, 1, 1, 1e10]", "the stored \"Setting\" lanID holds 10000000000.0, outside -2147483648..2147483647"},
+      {"[1, 1, 1, 4294967298]", "the stored \"Setting\" lanID holds 4294967298, outside -2147483648..2147483647"},
+  };
+  module.model->lanID = 2;
+  for (const auto& c : cases) {
+    engine::PlayerPrefs::SetString("Setting", c.stored);
+    try {
+      module.loadModel();
+      ADD_FAILURE() << c.stored << " was read";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), c.error);
+    }
+    EXPECT_EQ(module.model->lanID, 2) << c.stored;
+    EXPECT_FLOAT_EQ(module.model->mainVolume, 1) << c.stored;
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Setting"), c.stored);
+  }
+}
+
 TEST_F(SettingModuleTest, TheLanguagePacksLoadInTheBackgroundAndTheBasePacksComeBackAtOnce) {
   kestrel::basic::PathManager::setStreamingAssetsPath(CLOUDPEAK_STREAMING_ASSETS);
   engine::Log::Capture log;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/table_compiler_columns.h"
+#include "platform/json.h"
 
 namespace modules::drug {
 
@@ -51,8 +52,11 @@ class SlotReader {
     return found != slot_.end() ? &*found : nullptr;
   }
   std::int32_t number(const Json& v, std::string_view name) const {
-    if (!v.is_number_integer()) fail(name, "holds " + v.dump() + ", not a whole number");
-    return v.get<std::int32_t>();
+    try {
+      return engine::json::storedInt(v);
+    } catch (const std::runtime_error& e) {
+      fail(name, e.what());
+    }
   }
   [[noreturn]] void fail(std::string_view name, const std::string& what) const {
     throw std::runtime_error(where_ + " member \"" + std::string(name) + "\" " + what);
@@ -88,9 +92,11 @@ StoredDrugs readStoredDrugs(const std::string& text, const std::string& key, con
   if (!stored.is_object()) damaged(key, "is not a JSON object");
   StoredDrugs read;
   if (const auto count = stored.find("drugCellCount"); count != stored.end()) {
-    if (!count->is_number_integer())
-      damaged(key, "member \"drugCellCount\" holds " + count->dump() + ", not a whole number");
-    read.drugCellCount = count->get<std::int32_t>();
+    try {
+      read.drugCellCount = engine::json::storedInt(*count);
+    } catch (const std::runtime_error& e) {
+      damaged(key, std::string("member \"drugCellCount\" ") + e.what());
+    }
   }
   const auto slots = stored.find("drugs");
   if (slots == stored.end() || !slots->is_array() || slots->size() != DrugModel::kSlotCount)
