@@ -12,6 +12,7 @@
 #include "frame/event_data.h"
 #include "frame/module_entry.h"
 #include "frame/module_enum.h"
+#include "frame/owned_routines.h"
 #include "frame/ui/panel_fwd.h"
 #include "platform/routine.h"
 #include "platform/scene/game_object.h"
@@ -39,6 +40,8 @@ class BaseModule {
   std::function<BasePanel<>*(engine::GameObject&)> panleType;
   std::string panelInitEvent;
   std::shared_ptr<engine::Pack> mainAssetBundle;
+  // The module's own routines (the panel's load): they end with the module.
+  kestrel::basic::OwnedRoutines routines;
 
   BaseModule() = default;
   virtual ~BaseModule();

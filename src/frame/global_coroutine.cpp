@@ -20,6 +20,10 @@ GlobalCoroutine::~GlobalCoroutine() {
 
 Routine GlobalCoroutine::StartCoroutine(Routine routine) { return scheduler_.start(std::move(routine), owner_); }
 
+Routine GlobalCoroutine::StartCoroutine(Routine routine, engine::Scheduler::OwnerId owner) {
+  return scheduler_.start(std::move(routine), owner);
+}
+
 void GlobalCoroutine::StopCoroutine(const Routine& routine) { scheduler_.stop(routine); }
 
 Routine GlobalCoroutine::delay(float time, std::function<void()> action) {

@@ -26,6 +26,10 @@ class GlobalCoroutine {
 
   engine::Routine StartCoroutine(engine::Routine routine);
   void StopCoroutine(const engine::Routine& routine);
+  // Routines of another owner on the same scheduler (OwnedRoutines): they end with that owner.
+  engine::Scheduler::OwnerId newOwner() { return scheduler_.newOwner(); }
+  engine::Routine StartCoroutine(engine::Routine routine, engine::Scheduler::OwnerId owner);
+  void stopAll(engine::Scheduler::OwnerId owner) { scheduler_.stopAll(owner); }
 
   static engine::Routine delay(float time, std::function<void()> action);
   void delayApply(float time, std::function<void()> action);

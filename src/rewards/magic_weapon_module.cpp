@@ -78,7 +78,7 @@ void MagicWeaponLogic::tryCreateBuff(std::int32_t tgType) {
     if (weapon->createBuff != tgType) continue;
     if (weapon->skill == kStopSkill) return;
     if (battleStart)
-      kestrel::basic::GlobalCoroutine::instance->delayApply(kBattleStartDelay, [weapon] { fire(weapon, true); });
+      routines.delayApply(kBattleStartDelay, [weapon] { fire(weapon, true); });
     else
       fire(weapon, false);
   }

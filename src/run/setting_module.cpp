@@ -43,7 +43,7 @@ void SettingLogic::changeOrLoadLanID(int lanID) {
     ModulesManager::currentLanAb = nullptr;
     return;
   }
-  kestrel::basic::GlobalCoroutine::instance->StartCoroutine(loadLanguagePack(pack));
+  routines.start(loadLanguagePack(pack));
 }
 
 engine::Routine SettingLogic::loadLanguagePack(std::string pack) {

@@ -22,9 +22,7 @@ constexpr double kHitSeconds = 0.4;
 
 kestrel::basic::EventDispatcher& events() { return kestrel::basic::EventDispatcher::globalDispatcher(); }
 
-void startRoutine(engine::Routine routine) {
-  kestrel::basic::GlobalCoroutine::instance->StartCoroutine(std::move(routine));
-}
+void startRoutine(engine::Routine routine) { battleLogic().routines.start(std::move(routine)); }
 
 // Whom the monster's skill strikes.
 std::shared_ptr<BaseRoleLogic> targetOf(const std::shared_ptr<MonsterLogic>& monster, const SkillBaseVo& skill) {

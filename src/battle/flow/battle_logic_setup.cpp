@@ -60,7 +60,7 @@ void onSceneLoaded(const std::shared_ptr<engine::Pack>& pack) {
   model.allEnmDead = false;
   events().DispatchEvent(BattleEvent::BattleStart, Args{});
   model.battleTurnState = BattleTurnState::STARTING;
-  kestrel::basic::GlobalCoroutine::instance->delayApply(kRolesInitSeconds, [] {
+  battleLogic().routines.delayApply(kRolesInitSeconds, [] {
     if (!ModulesManager::battle) return;
     events().DispatchEvent(BattleEvent::BattleStartAfterRolesInit, Args{});
     battleLogic().heroActTurn();
@@ -107,8 +107,7 @@ void BattleLogic::loadBattle(std::int32_t /*evnetType*/, std::int32_t evnetParam
 
 void BattleLogic::onPanelInit(EventData&) {
   events().RemoveEventListener(panelInitEvent(), Listener::of(this, &BattleLogic::onPanelInit));
-  kestrel::basic::GlobalCoroutine::instance->StartCoroutine(
-      kestrel::basic::AssetBundleManager::load(kPack, nullptr, onSceneLoaded));
+  routines.start(kestrel::basic::AssetBundleManager::load(kPack, nullptr, onSceneLoaded));
 }
 
 void BattleLogic::chooseBattleMap(std::int32_t group) {
@@ -184,7 +183,7 @@ std::shared_ptr<MonsterLogic> BattleLogic::hurtMostMonster() const {
 
 void BattleLogic::onRoleHurt(EventData& event) {
   std::shared_ptr<BaseRoleLogic> role = event.arg<std::shared_ptr<BaseRoleLogic>>(0);
-  kestrel::basic::GlobalCoroutine::instance->delayApply(kDecideSeconds, [role] {
+  routines.delayApply(kDecideSeconds, [role] {
     if (ModulesManager::battle) battleLogic().checkVictory(role);
   });
 }

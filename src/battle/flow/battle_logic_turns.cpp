@@ -32,7 +32,7 @@ void BattleLogic::heroActTurn() {
   for (const auto& monster : model.monstersNow()) monster->calcNextSkill();
   if (model.myState) model.myState->tryTriggerBuff(BuffTriggerType::TURN_START);
   events().DispatchEvent(BattleEvent::MyTurnStart, Args{});
-  kestrel::basic::GlobalCoroutine::instance->delayApply(kDrawDelaySeconds, [] {
+  routines.delayApply(kDrawDelaySeconds, [] {
     if (ModulesManager::battle) battleLogic().fetchTurnCard();
   });
 }

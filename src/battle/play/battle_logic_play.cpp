@@ -144,7 +144,7 @@ bool BattleLogic::isMPReady(const CardInstVo& card) const {
   return isMPReady(card, turnCostMp);
 }
 
-void BattleLogic::attackEnemy() { kestrel::basic::GlobalCoroutine::instance->StartCoroutine(attackEnemy_loop()); }
+void BattleLogic::attackEnemy() { routines.start(attackEnemy_loop()); }
 
 engine::Routine BattleLogic::attackEnemy_loop() {
   BattleModel& model = battleModel();

@@ -85,7 +85,7 @@ void PlayMagicCmd::execute() {
     if (!target) continue;
     if (!playOn(magic, target)) return;
     if (magic.childType == MagicTypeEnum::GEN_TIME) {
-      kestrel::basic::GlobalCoroutine::instance->delayApply(
+      battleLogic().routines.delayApply(
           static_cast<float>(magic.childValue) / 1000.0f,
           [attacker = attackRole, target, child = magic.childID] { playChild(attacker, target, child); });
     }

@@ -37,9 +37,9 @@ std::string className(const BaseModule& module) {
 }  // namespace
 
 void BaseModule::loadResAndShow(kestrel::basic::Args args) {
-  auto* scheduler = kestrel::basic::GlobalCoroutine::instance;
-  if (!scheduler) throw std::logic_error("module " + std::to_string(moduleID) + " shown before the scheduler exists");
-  scheduler->StartCoroutine(loading(std::move(args)));
+  if (!kestrel::basic::GlobalCoroutine::instance)
+    throw std::logic_error("module " + std::to_string(moduleID) + " shown before the scheduler exists");
+  routines.start(loading(std::move(args)));
 }
 
 engine::Routine BaseModule::loadRes() {
