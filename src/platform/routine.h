@@ -1,7 +1,7 @@
 #pragma once
 // Routines: C++20 coroutines resumed by the scheduler once per frame when their wait is over.
-// A routine runs synchronously until its first wait, like the host the game's rules were written
-// for. Waits: NextFrame, WaitForSeconds, WaitForEndOfFrame, WaitUntil, another Routine, a load
+// Starting a routine runs it at once, on the caller's stack, until its first wait; the rules count on
+// that (a card's first hit lands in the call that plays it). Waits: NextFrame, WaitForSeconds, WaitForEndOfFrame, WaitUntil, another Routine, a load
 // (AsyncOperation).
 #include <coroutine>
 #include <cstdint>
