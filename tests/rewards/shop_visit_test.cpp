@@ -123,4 +123,27 @@ TEST_F(ShopVisitTest, OpeningRecordsTheShelvesAsSeenAndLeavingFinishesTheNode) {
   EXPECT_EQ(takeEvents(), (std::vector<std::string>{"hide 10", "FinishLevelNode", "hide 4", "show 4"}));
 }
 
+TEST_F(ShopVisitTest, TheShelvesSeenReachTheCollectionWhenTheRunIsLeftBeforeTheNodeIsFinished) {
+  ware(11, 1, 1, 1);
+  ware(21, 2, 1, 1);
+  pool(1, {11});
+  pool(2, {21});
+  shelf(1, 1);
+  shelf(2, 2);
+  ModulesManager::saveModel();  // the run as stored after the last finished node
+  for (const bool lostFirst : {false, true}) {
+    gotCards().clear();
+    ModulesManager::passport->saveModel();
+    show(ModuleEnum::Shop);
+    ASSERT_TRUE(gotCards().contains(11));
+    // Leaving the run-end screen after a lost fight, or restarting from the pause menu.
+    if (lostFirst) ModulesManager::passport->logic->runEnd.endRun(false);
+    ModulesManager::passport->logic->runEnd.leave();
+    EXPECT_EQ(gotCards(), (std::set<std::int32_t>{11, 21})) << "lost first: " << lostFirst;
+    ModulesManager::passport->loadModel();
+    EXPECT_EQ(gotCards(), (std::set<std::int32_t>{11, 21})) << "lost first: " << lostFirst;
+    ModulesManager::saveModel();
+  }
+}
+
 }  // namespace

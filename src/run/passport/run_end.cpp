@@ -52,6 +52,9 @@ void RunEnd::endRun(bool victory) {
 }
 
 void RunEnd::leave() {
+  // What was seen since the last finished node (a shop's shelves, a loot offer) is only in memory
+  // until then; the reload below would drop it from the collection.
+  ModulesManager::passport->saveModel();
   // Reloaded first: with no node entered, a closing node screen finishes nothing and saves nothing.
   ModulesManager::cleaModel();
   ModulesManager::loadModel();

@@ -19,8 +19,8 @@ class RunEnd {
 
   // Ends the stored run with this outcome; nothing when no run is stored.
   void endRun(bool victory);
-  // Back to the start menu without a run: the screens of the run close, the stored run is deleted
-  // and every module is reloaded from the store.
+  // Back to the start menu without a run: the progress record is stored, the screens of the run
+  // close, the stored run is deleted and every module is reloaded from the store.
   void leave();
 
  private:
