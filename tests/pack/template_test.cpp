@@ -203,6 +203,29 @@ TEST_F(TemplateTest, ErrorsNameTheTemplateTheObjectAndTheProblem) {
       {{{"main", R"({"transform": {}, "children": [{"template": "slot", "rect": {"pivot": [0, 0]}}]})"},
         {"slot", R"({"transform": {"localPosition": [1, 1]}})"}},
        {"template 'main', object 'main/slot': 'rect' given for a world object"}},
+      {{{"main", R"({"children": [{"name": "a", "rect": "top-lft 1,2"}]})"}},
+       {"template 'main', object 'main/a': rect 'top-lft 1,2': unknown anchor preset 'top-lft' (one of top-left,"}},
+      {{{"main", R"({"children": [{"name": "a", "rect": "center 1,2 3,4"}]})"}},
+       {"object 'main/a': rect 'center 1,2 3,4': unexpected '3,4'"}},
+      {{{"main", R"({"children": [{"name": "a", "rect": "center 10x"}]})"}}, {"rect 'center 10x': unexpected '10x'"}},
+      {{{"main", R"({"children": [{"name": "a", "rect": 5}]})"}},
+       {"object 'main/a': 'rect' must be a one-line rect or an object"}},
+      {{{"main", R"({"children": [{"name": "a", "components": [{"type": "Probe", "style": "loud"}]}]})"},
+        {"_styles", R"({"calm": {"count": 1}})"}},
+       {"template 'main', object 'main/a': unknown style 'loud' (not in _styles.json)"}},
+      {{{"main", R"({"components": [{"type": "Probe", "style": "odd"}]})"}, {"_styles", R"({"odd": {"colour": 1}})"}},
+       {"object 'main', component 'Probe' with style 'odd': field 'colour': unknown field"}},
+      {{{"main", R"({"components": [{"type": "Probe", "style": "odd"}]})"}, {"_styles", R"({"odd": 3})"}},
+       {"_styles.json: style 'odd' must be an object of component fields"}},
+      {{{"main", R"({"children": [{"template": "slot", "set": {"x/y": {"Probe": {"count": 2}}}}]})"},
+        {"slot", R"({"children": [{"name": "x"}]})"}},
+       {"template 'main', object 'main/slot': 'set' of template 'slot': no object 'x/y'"}},
+      {{{"main", R"({"children": [{"template": "slot", "set": {"": {"Probe": {"count": 2}}}}]})"},
+        {"slot", R"({"components": [{"type": "Probe"}, {"type": "Probe"}]})"}},
+       {"'set' of template 'slot': '' has 2 components 'Probe'; only a single one can be set"}},
+      {{{"main", R"({"children": [{"template": "slot", "set": {"x": {"Nope": {"a": 1}}}}]})"},
+        {"slot", R"({"children": [{"name": "x", "components": [{"type": "Probe"}]}]})"}},
+       {"'set' of template 'slot': no component 'Nope' on 'x'"}},
       {{}, {"no template 'main'"}},
   };
   for (const Case& c : cases) {
@@ -218,6 +241,84 @@ TEST_F(TemplateTest, ErrorsNameTheTemplateTheObjectAndTheProblem) {
     app.runFrame();
     EXPECT_EQ(canvas->childCount(), 0u) << "the partial tree goes: " << c.fragments[0];
   }
+}
+
+TEST_F(TemplateTest, OneLineRectsSetAnchorsPivotPositionAndSize) {
+  const struct Case {
+    const char* line;
+    Vector2 anchorMin, anchorMax, pivot, position, size;
+  } cases[] = {
+      {"top-left 150,-90 170x170", {0, 1}, {0, 1}, {0, 1}, {150, -90}, {170, 170}},
+      {"top", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {100, 100}},
+      {"right 420x620 -210,-60", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-210, -60}, {420, 620}},
+      {"bottom-right  -32,24  400x40", {1, 0}, {1, 0}, {1, 0}, {-32, 24}, {400, 40}},
+      {"center 1.5,-2.25 10x20 pivot 0,0", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1.5f, -2.25f}, {10, 20}},
+      {"stretch -40x-40", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}},
+      {"stretch-top 0,-10 0x80", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 80}},
+      {"stretch-middle", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}},
+      {"stretch-bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {100, 100}},
+      {"stretch-left 120x0", {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {120, 0}},
+      {"stretch-center", {0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {100, 100}},
+      {"stretch-right pivot 1,1", {1, 0}, {1, 1}, {1, 1}, {0, 0}, {100, 100}},
+  };
+  // Left out, position and size keep their values (a new rect's size is 100x100).
+  for (const Case& c : cases) {
+    InlineAssets assets({{"main", json{{"rect", c.line}}.dump()}});
+    GameObject* root = engine::instantiateTemplate("main", assets, canvas);
+    const engine::RectTransform& rect = *root->rectTransform();
+    EXPECT_EQ(rect.anchorMin, c.anchorMin) << c.line;
+    EXPECT_EQ(rect.anchorMax, c.anchorMax) << c.line;
+    EXPECT_EQ(rect.pivot, c.pivot) << c.line;
+    EXPECT_EQ(rect.anchoredPosition, c.position) << c.line;
+    EXPECT_EQ(rect.sizeDelta, c.size) << c.line;
+    engine::Destroy(root);
+    app.runFrame();
+  }
+}
+
+TEST_F(TemplateTest, StylesGiveFieldsThatFieldsBesideThemOverride) {
+  InlineAssets assets({
+      {"_styles", R"({"loud": {"label": "styled", "count": 7, "mood": "fierce"}})"},
+      {"main", R"({"children": [
+         {"name": "plain", "components": [{"type": "Probe", "style": "loud"}]},
+         {"name": "tuned", "components": [{"type": "Probe", "style": "loud", "count": 2, "target": "plain"}]}]})"},
+  });
+  GameObject* root = engine::instantiateTemplate("main", assets, canvas);
+  const auto* plain = root->Find("plain")->GetComponent<Probe>();
+  const auto* tuned = root->Find("tuned")->GetComponent<Probe>();
+  EXPECT_EQ(plain->label, "styled");
+  EXPECT_EQ(plain->count, 7);
+  EXPECT_EQ(plain->mood, Mood::Fierce);
+  EXPECT_EQ(tuned->label, "styled");
+  EXPECT_EQ(tuned->count, 2);
+  EXPECT_EQ(tuned->target.get(), root->Find("plain"));
+}
+
+TEST_F(TemplateTest, AnIncludeSetsComponentsInsideTheIncludedTreeAndLeavesTheTemplateAlone) {
+  InlineAssets assets({
+      {"label", R"({"components": [{"type": "Probe", "label": "?", "count": 1}]})"},
+      {"button", R"({"components": [{"type": "Probe", "target": ""}],
+                     "children": [{"name": "txt", "components": [{"type": "Probe", "label": "?"}]},
+                                  {"template": "label", "name": "badge"}]})"},
+      {"main", R"({"children": [
+         {"template": "button", "name": "ok", "set": {"txt": {"Probe": {"label": "OK"}}, "badge": {"Probe": {"count": 3}}}},
+         {"template": "button", "name": "no", "set": {"": {"Probe": {"count": 9}}, "txt": {"Probe": {"label": "No"}}}},
+         {"template": "button", "name": "plain"}]})"},
+  });
+  GameObject* root = engine::instantiateTemplate("main", assets, canvas);
+  const struct {
+    const char* path;
+    std::string label;
+    int count;
+  } expected[] = {{"ok/txt", "OK", 0}, {"ok/badge", "?", 3}, {"no", "", 9},
+                  {"no/txt", "No", 0}, {"no/badge", "?", 1}, {"plain/txt", "?", 0}};
+  for (const auto& e : expected) {
+    const auto* probe = root->Find(e.path)->GetComponent<Probe>();
+    EXPECT_EQ(probe->label, e.label) << e.path;
+    EXPECT_EQ(probe->count, e.count) << e.path;
+  }
+  EXPECT_EQ(root->Find("no")->GetComponent<Probe>()->target.get(), root->Find("no"))
+      << "references inside an include start at its own root";
 }
 
 TEST(FieldReaderTest, ReadsEachTypeAndLeavesAbsentFieldsAlone) {

@@ -10,7 +10,9 @@
 #include "data/table_compiler_dump.h"
 #include "platform/pack/pack.h"
 #include "platform/render/font_cache.h"
+#include "platform/ui/text.h"
 #include "platform/ui/text_layout.h"
+#include "templatecheck/built_templates.h"
 
 namespace glyphcheck {
 
@@ -71,15 +73,10 @@ std::map<std::string, FaceCheck> facesOf(engine::Pack& pack) {
   return faces;
 }
 
-// Every Text of a template with a literal text, as (font, text, object path).
-void templateTexts(const nlohmann::json& object, const std::string& path,
-                   std::vector<std::tuple<std::string, std::string, std::string>>& out) {
-  const std::string here =
-      path.empty() ? object.value("name", std::string("?")) : path + "/" + object.value("name", std::string("?"));
-  for (const auto& component : object.value("components", nlohmann::json::array()))
-    if (component.value("type", "") == "Text" && !component.value("text", std::string()).empty())
-      out.emplace_back(component.value("font", std::string()), component.value("text", std::string()), here);
-  for (const auto& child : object.value("children", nlohmann::json::array())) templateTexts(child, here, out);
+// The path of `object` from the template's root, for the messages.
+std::string pathOf(const engine::GameObject& object, const engine::GameObject& root) {
+  if (&object == &root) return root.name;
+  return pathOf(*object.parent(), root) + "/" + object.name;
 }
 
 void checkLanguageTable(const fs::path& dir, std::map<std::string, FaceCheck>& interfaceFaces,
@@ -103,16 +100,24 @@ void checkLanguageTable(const fs::path& dir, std::map<std::string, FaceCheck>& i
   }
 }
 
-void checkTemplates(engine::Pack& pack, std::map<std::string, FaceCheck>& faces, std::vector<std::string>& problems) {
-  for (const std::string& name : pack.names(engine::AssetKind::Template)) {
-    std::vector<std::tuple<std::string, std::string, std::string>> texts;
-    templateTexts(*pack.templateJson(name), "", texts);
-    for (const auto& [font, text, path] : texts) {
-      auto face = faces.find(font);
-      if (face == faces.end()) continue;  // the template loader reports unknown faces
-      face->second.check(text, "template '" + name + "', object '" + path + "'", problems);
-    }
-  }
+// The texts of the trees the templates build, so that styles and includes count as the game sees them.
+void checkTemplates(const fs::path& dir, std::map<std::string, std::map<std::string, FaceCheck>>& facesByPack,
+                    std::vector<std::string>& problems) {
+  templatecheck::forEachBuiltTemplate(
+      dir.string(),
+      [&](const templatecheck::BuiltTemplate& built) {
+        auto pack = facesByPack.find(built.pack);
+        if (pack == facesByPack.end()) return;
+        for (const engine::Text* text : built.root.GetComponentsInChildren<engine::Text>(true)) {
+          if (text->text.empty() || !text->font) continue;
+          auto face = pack->second.find(text->font->name);
+          if (face == pack->second.end()) continue;  // a face of another pack, checked where it lives
+          face->second.check(text->text,
+                             "template '" + built.name + "', object '" + pathOf(text->gameObject(), built.root) + "'",
+                             problems);
+        }
+      },
+      problems);
 }
 
 }  // namespace
@@ -126,12 +131,11 @@ std::vector<std::string> checkStreamingAssets(const std::string& dirName) {
     std::map<std::string, FaceCheck> interfaceFaces = facesOf(*uires);
     std::map<std::string, FaceCheck> englishFaces = facesOf(*english);
     checkLanguageTable(dir, interfaceFaces, englishFaces, problems);
-    checkTemplates(*uires, interfaceFaces, problems);
-    for (const char* other : {"scenes.abd", "battle.abd"}) {
-      auto pack = engine::Pack::open((dir / other).string());
-      std::map<std::string, FaceCheck> faces = facesOf(*pack);
-      checkTemplates(*pack, faces, problems);
-    }
+    std::map<std::string, std::map<std::string, FaceCheck>> facesByPack;
+    facesByPack.emplace("uires.abd", std::move(interfaceFaces));
+    for (const char* other : {"scenes.abd", "battle.abd"})
+      facesByPack.emplace(other, facesOf(*engine::Pack::open((dir / other).string())));
+    checkTemplates(dir, facesByPack, problems);
   } catch (const std::exception& e) {
     problems.push_back(e.what());
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "platform/scene/template_overrides.h"
 #include "platform/scene/template_placement.h"
 
 namespace engine {
@@ -115,7 +116,7 @@ class TemplateBuilder {
   }
 
   GameObject* include(const json& node, GameObject* parent, Scope& scope, const std::string& path, bool* rootActive) {
-    allowOnly(node, {"template", "name", "active", "rect", "transform"}, scope, path);
+    allowOnly(node, {"template", "name", "active", "rect", "transform", "set"}, scope, path);
     if (!node["template"].is_string()) fail(scope, path, "'template' must be a template name");
     const std::string name = node["template"].get<std::string>();
     if (std::find(chain_.begin(), chain_.end(), name) != chain_.end()) {
@@ -123,7 +124,14 @@ class TemplateBuilder {
       for (const std::string& t : chain_) cycle += t + " -> ";
       fail(scope, path, "template '" + name + "' includes itself (" + cycle + name + ")");
     }
-    const auto doc = templateJson(scope, path, name);
+    auto doc = templateJson(scope, path, name);
+    if (node.contains("set")) {
+      try {
+        doc = std::make_shared<const json>(withOverrides(*doc, node["set"]));
+      } catch (const std::invalid_argument& e) {
+        fail(scope, path, "'set' of template '" + name + "': " + e.what());
+      }
+    }
 
     Scope inner{name, " (in template '" + scope.templateName + "' at '" + path + "')", nullptr};
     chain_.push_back(name);
@@ -152,10 +160,21 @@ class TemplateBuilder {
   void place(const json& node, GameObject& object, const Scope& scope, const std::string& path) {
     for (const char* key : {"rect", "transform"}) {
       if (!node.contains(key)) continue;
-      const json& fields = node[key];
-      if (!fields.is_object()) fail(scope, path, std::string("'") + key + "' must be an object");
-      FieldReader reader(fields, assets_, where(scope, path) + ", " + key);
-      if (key == std::string_view("transform")) {
+      const bool isRect = key == std::string_view("rect");
+      json oneLine;
+      const json* fields = &node[key];
+      if (isRect && fields->is_string()) {
+        try {
+          oneLine = rectFieldsOf(fields->get<std::string>());
+        } catch (const std::invalid_argument& e) {
+          fail(scope, path, "rect '" + fields->get<std::string>() + "': " + e.what());
+        }
+        fields = &oneLine;
+      }
+      if (!fields->is_object())
+        fail(scope, path, isRect ? "'rect' must be a one-line rect or an object" : "'transform' must be an object");
+      FieldReader reader(*fields, assets_, where(scope, path) + ", " + key);
+      if (!isRect) {
         readTransformPlacement(reader, object.transform());
       } else {
         if (!object.rectTransform()) fail(scope, path, "'rect' given for a world object");
@@ -173,9 +192,16 @@ class TemplateBuilder {
       const std::string type = spec["type"].get<std::string>();
       const ComponentRegistry::Entry* entry = ComponentRegistry::instance().find(type);
       if (!entry) fail(scope, path, "unknown component type '" + type + "'");
+      std::string source = where(scope, path) + ", component '" + type + "'";
       json fields = spec;
       fields.erase("type");
-      FieldReader reader(fields, assets_, where(scope, path) + ", component '" + type + "'");
+      if (fields.contains("style")) {
+        const json& style = fields["style"];
+        if (!style.is_string()) fail(scope, path, "component '" + type + "': 'style' must be a style name");
+        source += " with style '" + style.get<std::string>() + "'";
+        fields = styled(fields, scope, path);
+      }
+      FieldReader reader(fields, assets_, source);
       Component* component = object.AddComponent(entry->make());
       entry->load(*component, reader);
       reader.finish();
@@ -183,8 +209,33 @@ class TemplateBuilder {
     }
   }
 
+  // The component's fields over those of its style: the fields given beside the style win.
+  json styled(const json& fields, const Scope& scope, const std::string& path) {
+    const std::string name = fields["style"].get<std::string>();
+    const json& all = styles();
+    if (!all.contains(name)) fail(scope, path, "unknown style '" + name + "' (not in " + kStylesTemplate + ".json)");
+    json merged = all[name];
+    for (const auto& [key, value] : fields.items())
+      if (key != "style") merged[key] = value;
+    return merged;
+  }
+
+  const json& styles() {
+    if (styles_) return *styles_;
+    styles_ = assets_.hasTemplate(kStylesTemplate) ? templateJson(Scope{}, "", kStylesTemplate)
+                                                   : std::make_shared<const json>(json::object());
+    if (!styles_->is_object())
+      throw TemplateError(std::string(kStylesTemplate) + ".json must map style names to fields");
+    for (const auto& [name, fields] : styles_->items())
+      if (!fields.is_object() || fields.contains("type") || fields.contains("style"))
+        throw TemplateError(std::string(kStylesTemplate) + ".json: style '" + name +
+                            "' must be an object of component fields (no 'type' or 'style')");
+    return *styles_;
+  }
+
   AssetResolver& assets_;
-  std::vector<std::string> chain_;  // templates being built, outermost first
+  std::shared_ptr<const json> styles_;  // read on first use
+  std::vector<std::string> chain_;      // templates being built, outermost first
   std::vector<PendingRef> refs_;
   GameObject* first_ = nullptr;  // the outermost root, destroyed when building fails
 };
