@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/autoplay/screen_stand_ins.h"
+#include "stand_ins/run_stand_ins.h"
 #include "app/boot/cg_movie.h"
 #include "battle/battle_event.h"
 #include "data/base_data.h"
@@ -106,7 +106,7 @@ int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& 
 
   // Each kind of fight as the battle scene draws it, a moment after the monsters came on; the
   // run's screens are stood in for until their templates exist.
-  const autoplay::ScreenStandIns standIns;
+  const standins::RunStandIns standIns;
   beginRun(app);
   for (const std::int32_t group : fightGroups()) {
     r3::shared::ModulesExtension::loadBattle(static_cast<std::int32_t>(modules::levels::LevelEventType::MONSTER),

@@ -1,8 +1,7 @@
 #pragma once
 // A whole fight, headless: the battle, run-state and progress modules over tables built in code, the
-// battle scene's packs and a stand-in for the battle screen. The stand's panel announces itself as
-// the real one does; the stand aims cards the way the targeting arrow does, presses the finish-turn
-// button and steps game time. It shows nothing.
+// battle scene's packs and the battle screen's stand-in. The stand aims cards the way the targeting
+// arrow does, presses the finish-turn button and steps game time. It shows nothing.
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 #include "frame/commands.h"
 #include "frame/module_enum.h"
 #include "platform/time.h"
+#include "stand_ins/battle_screen_stand_in.h"
 
 namespace battletest {
 
@@ -35,8 +35,6 @@ class FightStand : public BattleSceneFixture {
     battle.logic->StartUseTargetArrow = [this](engine::Vector3) { ++arrowsShown; };
     game.dispatchers.global.AddEventListener(modules::battle::BattleEvent::BattleFinish,
                                              kestrel::basic::Listener::of(this, &FightStand::onFinish));
-    game.dispatchers.global.AddEventListener(modules::battle::BattleEvent::ExitBattle,
-                                             kestrel::basic::Listener::of(this, &FightStand::onExit));
   }
   ~FightStand() override {
     BaseData::BattleMapBaseMap.clear();
@@ -141,17 +139,12 @@ class FightStand : public BattleSceneFixture {
     monster.roleObject->GetComponent<modules::battle::Monster>()->OnPointerEnter(engine::PointerEventData{});
   }
 
-  std::vector<bool> outcomes;  // "BattleFinish" values, in order
+  standins::BattleScreenStandIn battleScreen;  // the decided fight and its end, as the battle screen does
+  std::vector<bool> outcomes;                  // "BattleFinish" values, in order
   int arrowsShown = 0;
 
  private:
-  // As the battle screen does: leaving the fight closes it.
-  void onExit(kestrel::basic::EventData&) { kestrel::ui::HideViewCmd(ModuleEnum::Battle).execute(); }
-  // As the battle screen does: the loot follows a won fight, the settlement a lost one.
-  void onFinish(kestrel::basic::EventData& e) {
-    outcomes.push_back(e.arg<bool>(0));
-    model.battleTurnState = e.arg<bool>(0) ? BattleTurnState::LOOTING : BattleTurnState::EXIT;
-  }
+  void onFinish(kestrel::basic::EventData& e) { outcomes.push_back(e.arg<bool>(0)); }
 };
 
 }  // namespace battletest

@@ -29,6 +29,7 @@
 #include "run/passport_module.h"
 #include "run/pause_game_module.h"
 #include "run/start_menu_module.h"
+#include "stand_ins/map_screen_stand_in.h"
 
 namespace runtest {
 
@@ -61,8 +62,6 @@ class RunStand : public battletest::FightStand {
     auto& global = game.dispatchers.global;
     global.AddEventListener(kestrel::ui::ModuleEvent::SHOW_MAIN_VIEW,
                             kestrel::basic::Listener::of(this, &RunStand::onShow));
-    global.AddEventListener(modules::battle::BattleEvent::BattleFinish,
-                            kestrel::basic::Listener::of(this, &RunStand::onFightOver));
     global.AddEventListener(modules::levels::LevelsEvent::FinishLevelNode,
                             kestrel::basic::Listener::of(this, &RunStand::onNodeFinished));
     global.AddEventListener(modules::passport::PassportEvent::EVENT_RUN_OVER,
@@ -200,6 +199,7 @@ class RunStand : public battletest::FightStand {
 
   int lastShown() const { return shownScreens.empty() ? -1 : shownScreens.back(); }
 
+  standins::MapScreenStandIn mapScreen;
   engine::Log::Capture log;       // the screens have no templates here; their load errors stay in it
   std::vector<int> shownScreens;  // module IDs in the order shown
   std::vector<bool> runOver;      // "EVENT_RUN_OVER" outcomes
@@ -322,18 +322,7 @@ class RunStand : public battletest::FightStand {
     e.value2 = std::move(value2);
   }
 
-  // ---- Stand-in screens
-  void onShow(kestrel::basic::EventData& e) {
-    shownScreens.push_back(e.intVal);
-    // The map screen lays the map out when it starts, unless the run is over.
-    if (e.intVal == ModuleEnum::Levels && ModulesManager::levels &&
-        !ModulesManager::levels->logic->allChaptersCleared())
-      ModulesManager::levels->logic->LayoutLevels();
-  }
-  // The battle screen shows the loot after a won fight.
-  void onFightOver(kestrel::basic::EventData& e) {
-    if (e.arg<bool>(0)) kestrel::ui::ShowViewCmd(ModuleEnum::BattleLoots).execute();
-  }
+  void onShow(kestrel::basic::EventData& e) { shownScreens.push_back(e.intVal); }
   void onNodeFinished(kestrel::basic::EventData&) { ++nodesFinished; }
   void onRunOver(kestrel::basic::EventData& e) { runOver.push_back(e.arg<bool>(0)); }
 };

@@ -12,7 +12,7 @@
 #include "app/autoplay/open_screens.h"
 #include "app/autoplay/policy.h"
 #include "app/autoplay/run_tally.h"
-#include "app/autoplay/screen_stand_ins.h"
+#include "stand_ins/run_stand_ins.h"
 #include "app/autoplay/unseen_battle.h"
 #include "frame/event_data.h"
 #include "platform/app.h"
@@ -51,7 +51,7 @@ class RunPlayer {
   Policy& policy_;
   RunTally& tally_;
   OpenScreens screens_;
-  ScreenStandIns standIns_;
+  standins::RunStandIns standIns_;
   UnseenBattle unseen_;
   FightPlayer fight_;
   std::optional<std::int32_t> role_;
