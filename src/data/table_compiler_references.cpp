@@ -40,46 +40,46 @@ Ids typedIds(std::int32_t type, const IntList& values, std::span<const TypedIds>
 
 // Buff effects (paramType) whose paramValue names rows of other tables.
 constexpr std::array<TypedIds, 3> kBuffParamCards = {{
-    {22, 1, true},   // COPY_TO_TURN_CARD: the cards to copy
-    {33, 1, false},  // DROP_AND_DRAW_CARD: the card drawn instead of draws
-    {52, 2, false},  // COMSUME_AND_DRAW_CARD: likewise
+    {BuffParamType::COPY_TO_TURN_CARD, 1, true},       // the cards to copy
+    {BuffParamType::DROP_AND_DRAW_CARD, 1, false},     // the card drawn instead of draws
+    {BuffParamType::COMSUME_AND_DRAW_CARD, 2, false},  // likewise
 }};
 constexpr std::array<TypedIds, 4> kBuffParamBuffs = {{
-    {25, 2, true},   // CREATE_BUFFS_WHEN_HAS_BUFF
-    {34, 2, false},  // DRAW_CARD_AND_CREATE_BUFF
-    {40, 0, true},   // CREATE_BUFF
-    {51, 2, false},  // MULTI_CREATE_BUFF
+    {BuffParamType::CREATE_BUFFS_WHEN_HAS_BUFF, 2, true},
+    {BuffParamType::DRAW_CARD_AND_CREATE_BUFF, 2, false},
+    {BuffParamType::CREATE_BUFF, 0, true},
+    {BuffParamType::MULTI_CREATE_BUFF, 2, false},
 }};
-constexpr std::array<TypedIds, 1> kBuffParamSkills = {{{45, 1, true}}};  // ADD_ATTACK_FOR_CARDS
-constexpr std::array<TypedIds, 1> kBuffParamLayouts = {{{8, 1, true}}};  // SPLIT: the layouts that appear
-constexpr std::array<TypedIds, 1> kBuffParamDrops = {{{41, 0, false}}};  // GET_RANDOM_DRAG
+constexpr std::array<TypedIds, 1> kBuffParamSkills = {{{BuffParamType::ADD_ATTACK_FOR_CARDS, 1, true}}};
+// SPLIT: the layouts that appear.
+constexpr std::array<TypedIds, 1> kBuffParamLayouts = {{{BuffParamType::SPLIT, 1, true}}};
+constexpr std::array<TypedIds, 1> kBuffParamDrops = {{{BuffParamType::GET_RANDOM_DRAG, 0, false}}};
 
-// Event effects (EventEffectType) whose values name rows of other tables.
+// Event effects whose values name rows of other tables.
 constexpr std::array<TypedIds, 4> kEffectCards = {{
-    {101, 0, false},  // CARD_ADD
-    {102, 0, false},  // MAGIC_WEAPON_ADD: magic weapons are cards too
-    {111, 0, false},  // CARD_REM
-    {112, 0, false},  // MAGIC_WEAPON_REM
+    {EventEffectType::CARD_ADD, 0, false},
+    {EventEffectType::MAGIC_WEAPON_ADD, 0, false},  // magic weapons are cards too
+    {EventEffectType::CARD_REM, 0, false},
+    {EventEffectType::MAGIC_WEAPON_REM, 0, false},
 }};
 constexpr std::array<TypedIds, 3> kEffectPools = {{
-    {137, 0, false},  // CARD_SEL_GET
-    {151, 0, false},  // MAGIC_WEAPON_RANDOM_ADD
-    {153, 0, false},  // DRUG_RANDOM_ADD
+    {EventEffectType::CARD_SEL_GET, 0, false},
+    {EventEffectType::MAGIC_WEAPON_RANDOM_ADD, 0, false},
+    {EventEffectType::DRUG_RANDOM_ADD, 0, false},
 }};
 constexpr std::array<TypedIds, 2> kEffectDrops = {{
-    {152, 0, false},  // LOOT_GET_AS_BATTLE
-    {999, 0, true},   // TREASURE: the drops of the chests
+    {EventEffectType::LOOT_GET_AS_BATTLE, 0, false}, {EventEffectType::TREASURE, 0, true},  // the drops of the chests
 }};
-constexpr std::array<TypedIds, 1> kEffectBattleMaps = {{{401, 1, false}}};  // BATTLE
+constexpr std::array<TypedIds, 1> kEffectBattleMaps = {{{EventEffectType::BATTLE, 1, false}}};
+
+constexpr std::int32_t nodeType(LevelEventType type) { return static_cast<std::int32_t>(type); }
 
 // Map node types whose parameter is a battle map group, and those that open an event with it.
-constexpr std::array<std::int32_t, 3> kBattleNodes = {1, 2, 7};
-constexpr std::array<std::int32_t, 5> kEventNodes = {4, 6, 8, 9, 10};
-constexpr std::int32_t kRoleUnlockByRoles = 1;     // RoleBaseVo unlockType: every role of unlockValue cleared
-constexpr std::int32_t kMoneyReward = 1;           // DropItemBaseVo rewardType drawing from no card pool
-constexpr std::int32_t kRemovalShopRow = 4;        // ShopBaseVo itemType of the card-removal prices
-constexpr std::int32_t kEventNeedsCards = 1;       // RandomEventBaseVo unlockingType: the cards of value held
-constexpr std::int32_t kNoChildMagic = 0;          // MagicBaseVo childType: no effect follows
+constexpr std::array<std::int32_t, 3> kBattleNodes = {nodeType(LevelEventType::MONSTER),
+                                                      nodeType(LevelEventType::ELITE), nodeType(LevelEventType::BOSS)};
+constexpr std::array<std::int32_t, 5> kEventNodes = {
+    nodeType(LevelEventType::TREASURE), nodeType(LevelEventType::RANDOM), nodeType(LevelEventType::STORY_MONSTER),
+    nodeType(LevelEventType::STORY_ELITE), nodeType(LevelEventType::STORY_BOSS)};
 constexpr std::int32_t kFirstFixedDialogue = 101;  // event parameters 101..9999 show that dialogue
 constexpr std::int32_t kLastFixedDialogue = 9999;  // above it they name a random event pool
 
@@ -206,22 +206,26 @@ std::vector<TableRule> makeIdReferences() {
       refers<MonsterBaseVo, SkillBaseVo>("skill", "skill", [](const MonsterBaseVo& m) { return entries(m.skill); }),
       refers<MonsterBaseVo, MagicBaseVo>("dieMagic", "magic effect",
                                          [](const MonsterBaseVo& m) { return unlessZero(m.dieMagic); }),
-      refers<RoleBaseVo, RoleBaseVo>(
-          "unlockValue", "role",
-          [](const RoleBaseVo& r) { return r.unlockType == kRoleUnlockByRoles ? entries(r.unlockValue) : Ids{}; }),
+      refers<RoleBaseVo, RoleBaseVo>("unlockValue", "role",
+                                     [](const RoleBaseVo& r) {
+                                       return r.unlockType == RoleUnlockType::ROLES_CLEARED ? entries(r.unlockValue)
+                                                                                            : Ids{};
+                                     }),
       refers<RoleBaseVo, CardBaseVo>("magicWeapon", "magic weapon",
                                      [](const RoleBaseVo& r) { return entries(r.magicWeapon); }),
       refers<RoleBaseVo, CardBaseVo>("card", "card", [](const RoleBaseVo& r) { return entries(r.card); }),
       refers<DropBaseVo, DropItemBaseVo>("dropID", "drop item group",
                                          [](const DropBaseVo& d) { return unlessZero(d.dropID); }),
-      refers<DropItemBaseVo, DropGroupBaseVo>(
-          "triggerValue", "card pool",
-          [](const DropItemBaseVo& d) { return d.rewardType == kMoneyReward ? Ids{} : unlessZero(d.triggerValue); }),
+      refers<DropItemBaseVo, DropGroupBaseVo>("triggerValue", "card pool",
+                                              [](const DropItemBaseVo& d) {
+                                                return d.rewardType == DropItemType::MONEY ? Ids{}
+                                                                                           : unlessZero(d.triggerValue);
+                                              }),
       refers<DropGroupBaseVo, CardBaseVo>("value", "card",
                                           [](const DropGroupBaseVo& d) { return unlessZero(d.value); }),
       refers<MagicBaseVo, MagicBaseVo>(
           "childID", "magic effect",
-          [](const MagicBaseVo& m) { return m.childType == kNoChildMagic ? Ids{} : unlessZero(m.childID); }),
+          [](const MagicBaseVo& m) { return m.childType == MagicTypeEnum::GEN_NONE ? Ids{} : unlessZero(m.childID); }),
       refers<BattleMapBaseVo, NpcLayoutBaseVo>("fbID", "monster layout",
                                                [](const BattleMapBaseVo& b) { return unlessZero(b.fbID); }),
       refers<BattleMapBaseVo, DropBaseVo>("reward", "drop table",
@@ -243,12 +247,14 @@ std::vector<TableRule> makeIdReferences() {
       refers<LevelsBaseVo, RandomEventBaseVo>("eventRnd", "random event pool", mapCellEventPools),
       refers<RandomEventBaseVo, DialogueBaseVo>("dialogueId", "dialogue",
                                                 [](const RandomEventBaseVo& e) { return unlessZero(e.dialogueId); }),
-      refers<RandomEventBaseVo, CardBaseVo>(
-          "value", "card",
-          [](const RandomEventBaseVo& e) { return e.unlockingType == kEventNeedsCards ? entries(e.value) : Ids{}; }),
+      refers<RandomEventBaseVo, CardBaseVo>("value", "card",
+                                            [](const RandomEventBaseVo& e) {
+                                              return e.unlockingType == UnlockEventType::CARD_ID ? entries(e.value)
+                                                                                                 : Ids{};
+                                            }),
       refers<ShopBaseVo, DropGroupBaseVo>(
           "unlockValue", "card pool",
-          [](const ShopBaseVo& s) { return s.itemType == kRemovalShopRow ? Ids{} : entries(s.unlockValue); }),
+          [](const ShopBaseVo& s) { return s.itemType == ShopItemType::RECOVER ? Ids{} : entries(s.unlockValue); }),
   };
   addDialogueOutcomes(rules);
   addEventEffectSlots<CardBaseVo>(rules, "card", kEffectCards);

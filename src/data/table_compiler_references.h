@@ -24,6 +24,13 @@ std::string keyText(const K& key) {
   }
 }
 
+// Where a message about one column of a row starts: "file:line: V <row ID>, column '<field>': ".
+template <class V>
+std::string rowColumnPlace(const SourceRow<V>& row, std::string_view field) {
+  return row.file + ":" + std::to_string(row.line) + ": " + std::string(TableOf<V>::name) + " " +
+         keyText(row.record.ID) + ", column '" + std::string(field) + "': ";
+}
+
 template <class Target>
 using KeyOf = std::remove_cvref_t<decltype(Target::ID)>;
 
@@ -40,9 +47,8 @@ TableRule refers(std::string_view field, std::string_view what,
     for (const SourceRow<V>& row : tables.rows<V>()) {
       for (const KeyOf<Target>& key : keys(row.record)) {
         if (present.count(key) != 0) continue;
-        errors.push_back(row.file + ":" + std::to_string(row.line) + ": " + std::string(TableOf<V>::name) + " " +
-                         keyText(row.record.ID) + ", column '" + std::string(field) + "': " + std::string(what) + " " +
-                         keyText(key) + " is not in " + std::string(TableOf<Target>::name));
+        errors.push_back(rowColumnPlace(row, field) + std::string(what) + " " + keyText(key) + " is not in " +
+                         std::string(TableOf<Target>::name));
       }
     }
   };

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "data/table_compiler_chapters.h"
+#include "data/table_compiler_kinds.h"
 #include "data/table_compiler_references.h"
 
 namespace {
@@ -30,6 +31,7 @@ void uniqueKeys(const SourceTables& tables, std::vector<std::string>& errors) {
 }  // namespace
 
 const std::vector<TableRule>& tableRules() {
-  static const std::vector<TableRule> rules = {uniqueKeys, checkIdReferences, checkLanguageKeys, checkChapterSizes};
+  static const std::vector<TableRule> rules = {uniqueKeys, checkKindColumns, checkIdReferences, checkLanguageKeys,
+                                               checkChapterSizes};
   return rules;
 }

@@ -8,14 +8,14 @@
 #include <optional>
 #include <vector>
 
+#include "data/records/world/event_effect_base_vo.h"
+#include "data/records/world/random_event_base_vo.h"
 #include "frame/base_service.h"
 #include "frame/feature_module.h"
 #include "frame/ui/base_panel.h"
 #include "rewards/adventure/screen_visit.h"
 
 struct DialogueBaseVo;
-struct EventEffectBaseVo;
-struct RandomEventBaseVo;
 
 namespace modules::adventure {
 
@@ -23,43 +23,9 @@ class AdventureModule;
 // The module's screen root; its views come with the screen.
 class AdventurePanel : public kestrel::ui::basic::BasePanel<AdventureModule> {};
 
-// When an event of a pool may be picked: it needs cards held, a deck size, money or a personality.
-struct UnlockEventType {
-  static constexpr std::int32_t NONE = 0;
-  static constexpr std::int32_t CARD_ID = 1;
-  static constexpr std::int32_t CARD_COUNT = 2;
-  static constexpr std::int32_t MONEY = 3;
-  static constexpr std::int32_t PERSONALITY_0 = 4;
-  static constexpr std::int32_t PERSONALITY_1 = 5;
-  static constexpr std::int32_t PERSONALITY_2 = 6;
-};
-
-// What an option does to the run.
-struct EventEffectType {
-  static constexpr std::int32_t CARD_ADD = 101;
-  static constexpr std::int32_t MAGIC_WEAPON_ADD = 102;
-  static constexpr std::int32_t CARD_REM = 111;
-  static constexpr std::int32_t MAGIC_WEAPON_REM = 112;
-  static constexpr std::int32_t CARD_SEL_LEVELUP = 121;
-  static constexpr std::int32_t CARD_SEL_CHANGE = 122;
-  static constexpr std::int32_t CARD_SEL_REMOVE = 134;
-  static constexpr std::int32_t CARD_SEL_GET = 137;
-  static constexpr std::int32_t MAGIC_WEAPON_RANDOM_ADD = 151;
-  static constexpr std::int32_t LOOT_GET_AS_BATTLE = 152;
-  static constexpr std::int32_t DRUG_RANDOM_ADD = 153;
-  static constexpr std::int32_t HP_ADD = 201;
-  static constexpr std::int32_t HP_REM = 202;
-  static constexpr std::int32_t HP_MAX_ADD = 203;
-  static constexpr std::int32_t HP_MAX_REM = 204;
-  static constexpr std::int32_t MONEY_ADD = 301;
-  static constexpr std::int32_t MONEY_REM = 302;
-  static constexpr std::int32_t MONEY_REM_PER = 303;
-  static constexpr std::int32_t BATTLE = 401;
-  static constexpr std::int32_t PERSONALITY_0 = 451;  // axis 0
-  static constexpr std::int32_t PERSONALITY_1 = 452;  // axis 2
-  static constexpr std::int32_t PERSONALITY_2 = 453;  // axis 1
-  static constexpr std::int32_t TREASURE = 999;
-};
+// The enumerations of the event records live beside them.
+using ::EventEffectType;
+using ::UnlockEventType;
 
 // Lives for the whole program, across runs; nothing of it is stored.
 class AdventureModel {

@@ -10,11 +10,7 @@ namespace modules::baolu {
 
 namespace {
 
-constexpr std::int32_t kCard = 1;
-constexpr std::int32_t kElixir = 2;
-constexpr std::int32_t kMagicWeapon = 3;
-
-bool isStartingCard(const CardBaseVo& card) { return card.itemType == kCard && card.initialCard == 1; }
+bool isStartingCard(const CardBaseVo& card) { return card.itemType == CardItemType::CARD && card.initialCard == 1; }
 
 template <class Keep>
 void collect(std::vector<const CardBaseVo*>& data, Keep keep) {
@@ -38,18 +34,20 @@ void BaoluLogic::getCards(std::int32_t tabID, std::vector<const CardBaseVo*>& da
 }
 
 void BaoluLogic::getMagicWeapons(std::int32_t tabID, std::vector<const CardBaseVo*>& data) const {
-  collect(data, [tabID](const CardBaseVo& c) { return c.itemType == kMagicWeapon && c.classification == tabID; });
+  collect(data, [tabID](const CardBaseVo& c) {
+    return c.itemType == CardItemType::MAGIC_WEAPON && c.classification == tabID;
+  });
 }
 
 void BaoluLogic::getDrugs(std::vector<const CardBaseVo*>& data) const {
-  collect(data, [](const CardBaseVo& c) { return c.itemType == kElixir; });
+  collect(data, [](const CardBaseVo& c) { return c.itemType == CardItemType::DRUG; });
 }
 
 void BaoluLogic::getCardsUnlockData(std::map<std::int32_t, UnlockProgress>& unlockData, std::int32_t cardType) const {
   for (const auto& [id, item] : BaseData::CardBaseMap) {
-    const bool counted = cardType == kCard ? isStartingCard(item) : item.itemType == cardType;
+    const bool counted = cardType == CardItemType::CARD ? isStartingCard(item) : item.itemType == cardType;
     if (!counted) continue;
-    UnlockProgress& group = unlockData[cardType == kCard ? item.profession : item.classification];
+    UnlockProgress& group = unlockData[cardType == CardItemType::CARD ? item.profession : item.classification];
     group.first += isKnown(item) ? 1 : 0;
     ++group.second;
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/records/world/shop_base_vo.h"
 #include "frame/base_service.h"
 #include "frame/feature_module.h"
 #include "frame/ui/base_panel.h"
@@ -15,13 +16,7 @@ class ShopModule;
 // The module's screen root; its views come with the screen.
 class ShopPanel : public kestrel::ui::basic::BasePanel<ShopModule> {};
 
-// An item's kind: the item type of its card record.
-struct ShopItemType {
-  static constexpr std::int32_t CARD = 1;
-  static constexpr std::int32_t DRUG = 2;
-  static constexpr std::int32_t WEAPON_MAGIC = 3;
-  static constexpr std::int32_t RECOVER = 4;
-};
+using ::ShopItemType;  // lives beside the shop record
 
 struct ShopGoodVo {
   std::int32_t baseID = 0;  // card record of the item

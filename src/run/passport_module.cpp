@@ -69,11 +69,11 @@ bool PassportLogic::isLockedJob(std::int32_t jobID) const {
   const std::vector<std::int32_t> values = role.unlockValue.value_or(std::vector<std::int32_t>{});
   const std::set<std::int32_t>& cleared = model().stageClearedRoles;
   switch (role.unlockType) {
-    case 0:
+    case RoleUnlockType::OPEN:
       return false;
-    case 1:
+    case RoleUnlockType::ROLES_CLEARED:
       return !std::all_of(values.begin(), values.end(), [&](std::int32_t id) { return cleared.contains(id); });
-    case 2:
+    case RoleUnlockType::ROLE_COUNT_CLEARED:
       // A role without a count to reach stays locked rather than opening by accident.
       return values.empty() || static_cast<std::int64_t>(cleared.size()) < values.front();
     default:

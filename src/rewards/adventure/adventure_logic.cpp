@@ -132,7 +132,7 @@ void AdventureLogic::showDialogue() {
   // Every button is checked, shown or not, as each check draws from the node's seed.
   for (std::size_t option = 0; option < texts.size(); ++option)
     m.optionEnabled[option] = isValiateDialog(optionEffect(*dialogue, option)) && !texts[option]->empty();
-  const bool story = dialogue->type == 1;
+  const bool story = dialogue->type == DialogueType::STORY_LINE;
   m.optionEnabled[3] = story && isValiateDialog(dialogue->effect1);
 }
 

@@ -4,21 +4,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "data/records/world/levels_base_vo.h"
+
 namespace modules::levels {
 
-// What entering a node opens.
-enum class LevelEventType : std::int32_t {
-  MONSTER = 1,
-  ELITE = 2,
-  REST = 3,
-  TREASURE = 4,
-  SHOP = 5,
-  RANDOM = 6,
-  BOSS = 7,
-  STORY_MONSTER = 8,
-  STORY_ELITE = 9,
-  STORY_BOSS = 10,
-};
+using ::LevelEventType;  // what entering a node opens; lives beside the map record
 
 struct NodeVo {
   static constexpr std::int32_t kBossCol = 999;

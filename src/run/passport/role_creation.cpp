@@ -16,7 +16,7 @@ namespace modules::passport {
 
 std::int32_t RoleCreation::preselectedRole() {
   for (const auto& [id, role] : BaseData::RoleBaseMap)
-    if (role.unlockType == 0) return id;
+    if (role.unlockType == RoleUnlockType::OPEN) return id;
   return -1;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/i_byte_vo.h"
+#include "data/records/battle/buff_kinds.h"
 
 struct BuffBaseVo : IByteVo {
   std::int32_t ID = 0;

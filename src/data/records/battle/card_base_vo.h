@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "data/i_byte_vo.h"
+#include "data/records/battle/buff_kinds.h"
+#include "data/records/battle/card_kinds.h"
 
 struct CardBaseVo : IByteVo {
   std::int32_t ID = 0;
   std::string name;           // language key
-  std::int32_t itemType = 0;  // 1 card, 2 elixir, 3 magic weapon
+  std::int32_t itemType = 0;  // CardItemType
   std::string dec;            // language key of a format text with four numeric arguments
   std::int32_t cost = 0;      // 999 spends all energy
   std::int32_t specialCost = 0;
@@ -20,7 +22,7 @@ struct CardBaseVo : IByteVo {
   std::string frame;
   std::string icon;
   std::int32_t skill = 0;
-  std::int32_t createBuff = 0;            // magic weapons: trigger on which they fire
+  std::int32_t createBuff = 0;            // magic weapons: BuffTriggerType on which they fire
   std::int32_t createBuffIconEffect = 0;  // magic weapons: 1 announces the firing
   std::int32_t buff = 0;
   std::int32_t InitiativeCard = 0;

@@ -4,6 +4,12 @@
 #include <cstdint>
 
 #include "data/i_byte_vo.h"
+#include "data/records/record_kinds.h"
+
+// DropItemBaseVo::rewardType, and what a loot entry of a fight holds.
+#define CLOUDPEAK_DROP_ITEM_TYPES(X) X(MONEY, 1) X(DRUG, 2) X(MAGIC_WEAPON, 3) X(CARD, 4) X(BOSS_ITEM, 5) X(STEALED, 6)
+CLOUDPEAK_RECORD_KINDS(DropItemType, CLOUDPEAK_DROP_ITEM_TYPES)
+#undef CLOUDPEAK_DROP_ITEM_TYPES
 
 struct DropBaseVo : IByteVo {
   std::int32_t ID = 0;

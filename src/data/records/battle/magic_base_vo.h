@@ -4,19 +4,28 @@
 #include <string>
 
 #include "data/i_byte_vo.h"
+#include "data/records/record_kinds.h"
 
-// Movement (type), when the child effect plays (childType) and how the effect ends
-// (disappearType) of a MagicBaseVo.
+// Movement (type): the user rushes at the target, the effect plays in place, or it flies from one
+// role to the other.
+#define CLOUDPEAK_MAGIC_TYPES(X) X(TYPE_CHONG_FENG, 1) X(TYPE_BASIC, 2) X(TYPE_FLY, 3)
+// When the child effect plays (childType).
+#define CLOUDPEAK_MAGIC_CHILD_TYPES(X) X(GEN_NONE, 0) X(GEN_HIT, 1) X(GEN_TIME, 2)
+// How the effect ends (disappearType).
+#define CLOUDPEAK_MAGIC_DISAPPEAR_TYPES(X) X(DES_HIT, 1) X(DES_LIFE, 2)
+
+// The three enumerations of a MagicBaseVo share one set of names.
 struct MagicTypeEnum {
-  static constexpr std::int16_t TYPE_CHONG_FENG = 1;  // the user rushes at the target
-  static constexpr std::int16_t TYPE_BASIC = 2;       // plays in place
-  static constexpr std::int16_t TYPE_FLY = 3;         // flies from one role to the other
-  static constexpr std::int16_t GEN_NONE = 0;
-  static constexpr std::int16_t GEN_HIT = 1;
-  static constexpr std::int16_t GEN_TIME = 2;
-  static constexpr std::int16_t DES_HIT = 1;
-  static constexpr std::int16_t DES_LIFE = 2;
+  CLOUDPEAK_MAGIC_TYPES(CLOUDPEAK_KIND_CONSTANT)
+  CLOUDPEAK_MAGIC_CHILD_TYPES(CLOUDPEAK_KIND_CONSTANT)
+  CLOUDPEAK_MAGIC_DISAPPEAR_TYPES(CLOUDPEAK_KIND_CONSTANT)
+  static constexpr auto types = CLOUDPEAK_KIND_TABLE(CLOUDPEAK_MAGIC_TYPES);
+  static constexpr auto childTypes = CLOUDPEAK_KIND_TABLE(CLOUDPEAK_MAGIC_CHILD_TYPES);
+  static constexpr auto disappearTypes = CLOUDPEAK_KIND_TABLE(CLOUDPEAK_MAGIC_DISAPPEAR_TYPES);
 };
+#undef CLOUDPEAK_MAGIC_TYPES
+#undef CLOUDPEAK_MAGIC_CHILD_TYPES
+#undef CLOUDPEAK_MAGIC_DISAPPEAR_TYPES
 
 struct MagicBaseVo : IByteVo {
   std::int32_t ID = 0;

@@ -6,11 +6,17 @@
 #include <vector>
 
 #include "data/i_byte_vo.h"
+#include "data/records/record_kinds.h"
+
+// MonsterBaseVo::type; a GHOST is never an attack target.
+#define CLOUDPEAK_MONSTER_TYPES(X) X(NORMAL, 1) X(JINGYING, 2) X(BOSS, 3) X(GHOST, 99)
+CLOUDPEAK_RECORD_KINDS(MonsterType, CLOUDPEAK_MONSTER_TYPES)
+#undef CLOUDPEAK_MONSTER_TYPES
 
 struct MonsterBaseVo : IByteVo {
   std::int32_t ID = 0;
   std::string name;       // language key
-  std::int32_t type = 0;  // 1 normal, 2 elite, 3 boss, 99 ghost
+  std::int32_t type = 0;  // MonsterType
   std::int32_t minHp = 0;
   std::int32_t maxHp = 0;  // HP at creation
   std::int32_t power = 0;  // added to the damage of its skills

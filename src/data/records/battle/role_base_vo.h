@@ -6,11 +6,18 @@
 #include <vector>
 
 #include "data/i_byte_vo.h"
+#include "data/records/record_kinds.h"
+
+// RoleBaseVo::unlockType: open from the start; open once every role of unlockValue cleared a run;
+// open once unlockValue[0] roles did.
+#define CLOUDPEAK_ROLE_UNLOCK_TYPES(X) X(OPEN, 0) X(ROLES_CLEARED, 1) X(ROLE_COUNT_CLEARED, 2)
+CLOUDPEAK_RECORD_KINDS(RoleUnlockType, CLOUDPEAK_ROLE_UNLOCK_TYPES)
+#undef CLOUDPEAK_ROLE_UNLOCK_TYPES
 
 struct RoleBaseVo : IByteVo {
-  std::int32_t ID = 0;     // matches CardBaseVo::profession
-  std::string animalname;  // language key of the role's name
-  std::int32_t unlockType = 0;
+  std::int32_t ID = 0;          // matches CardBaseVo::profession
+  std::string animalname;       // language key of the role's name
+  std::int32_t unlockType = 0;  // RoleUnlockType
   std::optional<std::vector<std::int32_t>> unlockValue;
   std::string unlockDesc;  // language key
   std::string desc;        // language key

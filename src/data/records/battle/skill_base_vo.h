@@ -6,16 +6,13 @@
 #include <vector>
 
 #include "data/i_byte_vo.h"
+#include "data/records/record_kinds.h"
 
 // Whom a skill aims at; compared against SkillBaseVo::target.
-struct SkillTargetEnum {
-  static constexpr std::int16_t SELF = 0;
-  static constexpr std::int16_t SINGLE_ENEMY = 1;
-  static constexpr std::int16_t ALL_ENEMIES = 2;
-  static constexpr std::int16_t RANDOM_ENEMY = 3;
-  static constexpr std::int16_t HURT_MOST_SELF = 4;
-  static constexpr std::int16_t AI_TARGET = 5;
-};
+#define CLOUDPEAK_SKILL_TARGETS(X) \
+  X(SELF, 0) X(SINGLE_ENEMY, 1) X(ALL_ENEMIES, 2) X(RANDOM_ENEMY, 3) X(HURT_MOST_SELF, 4) X(AI_TARGET, 5)
+CLOUDPEAK_RECORD_KINDS(SkillTargetEnum, CLOUDPEAK_SKILL_TARGETS)
+#undef CLOUDPEAK_SKILL_TARGETS
 
 struct SkillBaseVo : IByteVo {
   std::int32_t ID = 0;

@@ -6,10 +6,16 @@
 #include <vector>
 
 #include "data/i_byte_vo.h"
+#include "data/records/record_kinds.h"
+
+// DialogueBaseVo::type: a page of a random event, or a line of a story scene.
+#define CLOUDPEAK_DIALOGUE_TYPES(X) X(EVENT_PAGE, 0) X(STORY_LINE, 1)
+CLOUDPEAK_RECORD_KINDS(DialogueType, CLOUDPEAK_DIALOGUE_TYPES)
+#undef CLOUDPEAK_DIALOGUE_TYPES
 
 struct DialogueBaseVo : IByteVo {
   std::int32_t ID = 0;
-  std::int32_t type = 0;    // 0 = event page, 1 = story scene
+  std::int32_t type = 0;    // DialogueType
   std::string name;         // language key of the page title
   std::string picture;      // event picture or scene background
   std::string sceneEffect;  // effect template over a story scene; empty = none

@@ -5,6 +5,36 @@
 #include <vector>
 
 #include "data/i_byte_vo.h"
+#include "data/records/record_kinds.h"
+
+// What an option does to the run: EventEffectBaseVo::effectType1..3 (0 = no effect). The
+// personality effects move the axes 0, 2 and 1 in that order.
+#define CLOUDPEAK_EVENT_EFFECT_TYPES(X) \
+  X(CARD_ADD, 101)                      \
+  X(MAGIC_WEAPON_ADD, 102)              \
+  X(CARD_REM, 111)                      \
+  X(MAGIC_WEAPON_REM, 112)              \
+  X(CARD_SEL_LEVELUP, 121)              \
+  X(CARD_SEL_CHANGE, 122)               \
+  X(CARD_SEL_REMOVE, 134)               \
+  X(CARD_SEL_GET, 137)                  \
+  X(MAGIC_WEAPON_RANDOM_ADD, 151)       \
+  X(LOOT_GET_AS_BATTLE, 152)            \
+  X(DRUG_RANDOM_ADD, 153)               \
+  X(HP_ADD, 201)                        \
+  X(HP_REM, 202)                        \
+  X(HP_MAX_ADD, 203)                    \
+  X(HP_MAX_REM, 204)                    \
+  X(MONEY_ADD, 301)                     \
+  X(MONEY_REM, 302)                     \
+  X(MONEY_REM_PER, 303)                 \
+  X(BATTLE, 401)                        \
+  X(PERSONALITY_0, 451)                 \
+  X(PERSONALITY_1, 452)                 \
+  X(PERSONALITY_2, 453)                 \
+  X(TREASURE, 999)
+CLOUDPEAK_RECORD_KINDS(EventEffectType, CLOUDPEAK_EVENT_EFFECT_TYPES)
+#undef CLOUDPEAK_EVENT_EFFECT_TYPES
 
 struct EventEffectBaseVo : IByteVo {
   std::int32_t ID = 0;

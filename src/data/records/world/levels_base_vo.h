@@ -5,6 +5,23 @@
 #include <vector>
 
 #include "data/i_byte_vo.h"
+#include "data/records/record_kinds.h"
+
+// What entering a map node opens: the node types of LevelsBaseVo::eventRnd.
+#define CLOUDPEAK_LEVEL_EVENT_TYPES(X) \
+  X(MONSTER, 1)                        \
+  X(ELITE, 2)                          \
+  X(REST, 3)                           \
+  X(TREASURE, 4)                       \
+  X(SHOP, 5)                           \
+  X(RANDOM, 6)                         \
+  X(BOSS, 7)                           \
+  X(STORY_MONSTER, 8)                  \
+  X(STORY_ELITE, 9)                    \
+  X(STORY_BOSS, 10)
+enum class LevelEventType : std::int32_t { CLOUDPEAK_LEVEL_EVENT_TYPES(CLOUDPEAK_KIND_ENUMERATOR) };
+inline constexpr auto kLevelEventTypes = CLOUDPEAK_KIND_TABLE(CLOUDPEAK_LEVEL_EVENT_TYPES);
+#undef CLOUDPEAK_LEVEL_EVENT_TYPES
 
 struct LevelsBaseVo : IByteVo {
   std::int32_t ID = 0;                                   // chapter number

@@ -5,6 +5,14 @@
 #include <vector>
 
 #include "data/i_byte_vo.h"
+#include "data/records/record_kinds.h"
+
+// RandomEventBaseVo::unlockingType: when an event of a pool may be picked: it needs cards held, a
+// deck size, money or a personality.
+#define CLOUDPEAK_UNLOCK_EVENT_TYPES(X) \
+  X(NONE, 0) X(CARD_ID, 1) X(CARD_COUNT, 2) X(MONEY, 3) X(PERSONALITY_0, 4) X(PERSONALITY_1, 5) X(PERSONALITY_2, 6)
+CLOUDPEAK_RECORD_KINDS(UnlockEventType, CLOUDPEAK_UNLOCK_EVENT_TYPES)
+#undef CLOUDPEAK_UNLOCK_EVENT_TYPES
 
 struct RandomEventBaseVo : IByteVo {
   std::int32_t ID = 0;          // pool key

@@ -5,6 +5,13 @@
 #include <vector>
 
 #include "data/i_byte_vo.h"
+#include "data/records/record_kinds.h"
+
+// ShopBaseVo::itemType: what a shelf slot sells (the item type of the cards on it), or RECOVER
+// for the card-removal prices.
+#define CLOUDPEAK_SHOP_ITEM_TYPES(X) X(CARD, 1) X(DRUG, 2) X(WEAPON_MAGIC, 3) X(RECOVER, 4)
+CLOUDPEAK_RECORD_KINDS(ShopItemType, CLOUDPEAK_SHOP_ITEM_TYPES)
+#undef CLOUDPEAK_SHOP_ITEM_TYPES
 
 struct ShopBaseVo : IByteVo {
   std::int32_t ID = 0;
