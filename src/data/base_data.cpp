@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "data/table_checksums.h"
 #include "frame/path_manager.h"
 
 namespace {
@@ -58,8 +59,11 @@ engine::Routine BaseData::init() {
 
 engine::Routine BaseData::initFromBytes(std::vector<std::uint8_t> bytes, std::string sourceName) {
   source_ = std::move(sourceName);
+  const std::optional<TableFileDamage> damage = findChecksumDamage(bytes);
   allDataBytes = ByteArray(std::move(bytes));
   indexBlocks();
+  // After the index, which names a broken block header more precisely than a checksum would.
+  if (damage) fail(damage->table, damage->byte, damage->what);
 
   co_await readMapList<std::int32_t, BattleMapBaseVo>(&BattleMapBaseVo::ID);
   co_await readMapList<std::int32_t, LevelsBaseVo>(&LevelsBaseVo::ID);
@@ -150,6 +154,12 @@ void BaseData::checkBlockFilled(std::string_view name, std::size_t blockEnd) {
   fail(name, recordsEnd,
        "the records end " + std::to_string(blockEnd - recordsEnd) + " bytes before the block's end at byte " +
            std::to_string(blockEnd));
+}
+
+void BaseData::failInvalidText(std::string_view name, std::size_t recordAt, const InvalidTextColumn& text) {
+  fail(name, recordAt,
+       "column '" + std::string(text.column) + "' is not valid UTF-8 at byte " + std::to_string(text.at) +
+           " of its text");
 }
 
 void BaseData::deriveCardLevelIDs() {

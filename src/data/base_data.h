@@ -4,7 +4,8 @@
 // table, each a 64-byte header (record bytes D, table name, record count N at byte 60) followed by
 // the N records; at most 64 bytes after the last block are ignored. Loading reads one table per
 // frame so the loading screen keeps moving, and refuses a damaged or incomplete file as a whole:
-// one error naming the file, the table and the byte where the damage was found.
+// one error naming the file, the table and the byte where the damage was found. A file that ends
+// with a checksum block (data/table_checksums.h) must match it, and every text must be UTF-8.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -36,6 +37,7 @@
 #include "data/records/world/random_event_base_vo.h"
 #include "data/records/world/settlement_base_vo.h"
 #include "data/records/world/shop_base_vo.h"
+#include "data/utf8_text.h"
 #include "platform/log.h"
 #include "platform/routine.h"
 
@@ -117,6 +119,7 @@ class BaseData {
   [[noreturn]] static void failRecordOutside(std::string_view name, std::size_t recordAt, std::int32_t index,
                                              std::int32_t count, std::size_t blockEnd);
   static void checkBlockFilled(std::string_view name, std::size_t blockEnd);
+  [[noreturn]] static void failInvalidText(std::string_view name, std::size_t recordAt, const InvalidTextColumn& text);
   // CardLevelIDMap from the cards' upgrade links noted by the card table's read.
   static void deriveCardLevelIDs();
   [[noreturn]] static void fail(std::string_view table, std::size_t byte, const std::string& what);
@@ -182,6 +185,8 @@ std::int32_t BaseData::readRecords(std::string_view name, Place place) {
       }
       if (allDataBytes.position() > blockEnd) [[unlikely]]
         failRecordOutside(name, recordAt, i, count, blockEnd);
+      if (const auto text = firstInvalidTextColumn(record)) [[unlikely]]
+        failInvalidText(name, recordAt, *text);
     });
   }
   checkBlockFilled(name, blockEnd);

@@ -5,16 +5,13 @@
 #include <optional>
 
 #include "data/byte_array.h"
+#include "data/table_checksums.h"
 #include "data/table_compiler_columns.h"
 #include "data/table_compiler_rules.h"
+#include "data/table_file_blocks.h"
 #include "data/tsv_reader.h"
 
 namespace {
-constexpr std::size_t kRecordCountAt = 60;  // offset of the record count within a block header
-// Readers take the last 64 bytes or fewer of the file for padding, which an empty last block would
-// be; a few padding bytes after it keep it a block.
-constexpr std::size_t kTrailingPadding = 4;
-
 // The content language files' columns; the zh-TW one may be left out.
 const std::vector<std::string> kLanguageColumns = {"key", "zh-CN", "en", "zh-TW"};
 constexpr std::size_t kRequiredLanguageColumns = 3;
@@ -142,15 +139,7 @@ void writeBlock(const std::vector<SourceRow<V>>& rows, ByteArray& out) {
     ColumnWriter writer{records};
     record.columns(writer);
   }
-  const std::vector<std::uint8_t> recordBytes = records.getBuff(true);
-  ByteArray header;
-  header.writeInt(static_cast<std::int32_t>(recordBytes.size()));
-  header.writeString(TableOf<V>::name);
-  std::vector<std::uint8_t> headerBytes = header.getBuff(true);
-  headerBytes.resize(kRecordCountAt, 0);
-  for (const std::uint8_t byte : headerBytes) out.writeByte(byte);
-  out.writeInt(static_cast<std::int32_t>(rows.size()));
-  for (const std::uint8_t byte : recordBytes) out.writeByte(byte);
+  appendBlock(out, TableOf<V>::name, static_cast<std::int32_t>(rows.size()), records.getBuff(true));
 }
 
 }  // namespace
@@ -173,12 +162,15 @@ void readContent(const std::filesystem::path& contentDir, const TraditionalConve
 
 std::vector<std::uint8_t> writeTableFile(const SourceTables& tables) {
   ByteArray out;
+  std::vector<TableBlock> blocks;
   forEachTable([&](auto spec) {
     using V = typename decltype(spec)::Record;
+    const std::size_t at = out.position();
     writeBlock(tables.rows<V>(), out);
+    blocks.push_back({std::string(TableOf<V>::name), at, out.position()});
   });
-  for (std::size_t i = 0; i < kTrailingPadding; ++i) out.writeByte(0);
-  return out.getBuff(true);
+  // The checksum block comes last and is never empty, so no table block is taken for padding.
+  return withChecksumBlock(out.getBuff(true), blocks);
 }
 
 TableBuild compileTables(const std::filesystem::path& contentDir, const TraditionalConverter& toTraditional) {

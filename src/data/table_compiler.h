@@ -28,5 +28,6 @@ TableBuild compileTables(const std::filesystem::path& contentDir, const Traditio
 void readContent(const std::filesystem::path& contentDir, const TraditionalConverter& toTraditional,
                  SourceTables& tables, std::vector<std::string>& errors);
 
-// The table file of `tables`: one block per table in the game's reading order.
+// The table file of `tables`: one block per table in the game's reading order, then the checksum
+// block over them.
 std::vector<std::uint8_t> writeTableFile(const SourceTables& tables);

@@ -5,6 +5,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "data/utf8_text.h"
+
 namespace {
 constexpr std::size_t kLongestText = std::numeric_limits<std::int16_t>::max();
 
@@ -56,6 +58,17 @@ const std::string* ColumnParser::next(std::string_view name) {
   return &cell;
 }
 
+const std::string* ColumnParser::nextText(std::string_view name) {
+  const std::string* cell = next(name);
+  if (!cell) return nullptr;
+  if (const auto at = invalidUtf8At(*cell)) {
+    // The cell itself is left out: its bytes would garble the message.
+    error_ = "column '" + std::string(name) + "': the text is not valid UTF-8 at byte " + std::to_string(*at);
+    return nullptr;
+  }
+  return cell;
+}
+
 void ColumnParser::fail(std::string_view name, const std::string& cell, const std::string& what) {
   error_ = "column '" + std::string(name) + "': '" + cell + "' " + what;
 }
@@ -81,7 +94,7 @@ void ColumnParser::operator()(std::string_view name, bool& field) {
 }
 
 void ColumnParser::operator()(std::string_view name, std::string& field) {
-  if (const std::string* cell = next(name)) field = *cell;
+  if (const std::string* cell = nextText(name)) field = *cell;
 }
 
 void ColumnParser::operator()(std::string_view name, std::optional<std::vector<std::int32_t>>& field) {
@@ -104,7 +117,7 @@ void ColumnParser::operator()(std::string_view name, std::optional<std::vector<s
 }
 
 void ColumnParser::operator()(std::string_view name, std::optional<std::vector<std::string>>& field) {
-  const std::string* cell = next(name);
+  const std::string* cell = nextText(name);
   if (!cell) return;
   ByteArray text;
   text.writeString(*cell);

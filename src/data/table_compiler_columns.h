@@ -46,6 +46,8 @@ class ColumnParser {
  private:
   // The next cell, or none once an error is found.
   const std::string* next(std::string_view name);
+  // The next cell of a text column, or none once an error is found; a text must be UTF-8.
+  const std::string* nextText(std::string_view name);
   void fail(std::string_view name, const std::string& cell, const std::string& what);
 
   const std::vector<std::string>& cells_;

@@ -5,8 +5,10 @@
 #include <stdexcept>
 
 #include "data/byte_array.h"
+#include "data/table_checksums.h"
 #include "data/table_compiler_catalog.h"
 #include "data/table_compiler_columns.h"
+#include "data/utf8_text.h"
 
 namespace {
 constexpr std::size_t kHeaderSize = 64;
@@ -30,6 +32,11 @@ nlohmann::ordered_json dumpRecords(ByteArray& bytes, const Block& block, const s
       throw std::runtime_error(sourceName + ": table '" + block.name + "' at byte " + std::to_string(recordAt) +
                                ": record " + std::to_string(i + 1) + " of " + std::to_string(count) +
                                " runs past the end of its block");
+    }
+    if (const auto text = firstInvalidTextColumn(record)) {
+      throw std::runtime_error(sourceName + ": table '" + block.name + "' at byte " + std::to_string(recordAt) +
+                               ": column '" + std::string(text->column) + "' is not valid UTF-8 at byte " +
+                               std::to_string(text->at) + " of its text");
     }
     ColumnJson json;
     record.columns(json);
@@ -60,6 +67,10 @@ nlohmann::ordered_json dumpBlock(ByteArray& bytes, const Block& block, const std
 }  // namespace
 
 nlohmann::ordered_json dumpTableFile(const std::vector<std::uint8_t>& data, const std::string& sourceName) {
+  if (const auto damage = findChecksumDamage(data)) {
+    throw std::runtime_error(sourceName + ": table '" + damage->table + "' at byte " + std::to_string(damage->byte) +
+                             ": " + damage->what);
+  }
   ByteArray bytes{data};
   nlohmann::ordered_json tables = nlohmann::ordered_json::object();
   std::size_t blockAt = 0;
@@ -75,7 +86,8 @@ nlohmann::ordered_json dumpTableFile(const std::vector<std::uint8_t>& data, cons
     }
     block.end = blockAt + kHeaderSize + static_cast<std::size_t>(recordBytes);
     bytes.setPosition(blockAt + kRecordCountAt);
-    tables[block.name] = dumpBlock(bytes, block, sourceName);
+    // The checksums were checked above; they are not a table.
+    if (block.name != kChecksumBlockName) tables[block.name] = dumpBlock(bytes, block, sourceName);
     blockAt = block.end;
   }
   return tables;

@@ -18,6 +18,7 @@
 #include "data/byte_array.h"
 #include "data/table_compiler_columns.h"
 #include "data/table_compiler_dump.h"
+#include "data/table_file_blocks.h"
 #include "platform/app.h"
 #include "platform/log.h"
 
@@ -139,7 +140,7 @@ TEST(TableCompilerTest, DumpShowsABlockOfAnUnknownTableByItsSize) {
 
 TEST(TableCompilerTest, DumpRefusesADamagedFileNamingTheTableAndTheByte) {
   std::vector<std::uint8_t> bytes = compileTables(fixtures() / "good", markTraditional).bytes;
-  bytes.resize(bytes.size() - 10);  // cuts into the last block
+  bytes.resize(chainedBlocks(bytes).back().at - 10);  // cuts into the last table, before the checksums
   try {
     dumpTableFile(bytes, "cut.tbl");
     FAIL() << "a cut file dumped";

@@ -1,0 +1,103 @@
+#include "data/table_checksums.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+
+#include "data/byte_array.h"
+#include "data/table_file_blocks.h"
+
+namespace {
+
+constexpr std::array<std::uint32_t, 256> makeCrcTable() {
+  std::array<std::uint32_t, 256> table{};
+  for (std::uint32_t i = 0; i < table.size(); ++i) {
+    std::uint32_t crc = i;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) != 0 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+    table[i] = crc;
+  }
+  return table;
+}
+constexpr std::array<std::uint32_t, 256> kCrcTable = makeCrcTable();
+
+// One entry of the checksum block.
+struct BlockChecksum {
+  std::string name;
+  std::int32_t length = 0;
+  std::uint32_t crc = 0;
+};
+
+std::uint32_t blockCrc(std::span<const std::uint8_t> file, const TableBlock& block) {
+  return crc32(file.subspan(block.at, block.end - block.at));
+}
+
+// The entries of the checksum block, or none when its records do not fill it exactly.
+std::optional<std::vector<BlockChecksum>> readChecksums(std::span<const std::uint8_t> file, const TableBlock& block) {
+  ByteArray bytes(std::vector<std::uint8_t>(file.begin() + static_cast<std::ptrdiff_t>(block.at),
+                                            file.begin() + static_cast<std::ptrdiff_t>(block.end)));
+  const std::size_t recordsEnd = block.end - block.at;
+  bytes.setPosition(kBlockRecordCountAt);
+  const std::int32_t count = bytes.readInt();
+  if (count < 0) return std::nullopt;
+  std::vector<BlockChecksum> entries;
+  for (std::int32_t i = 0; i < count && bytes.position() < recordsEnd; ++i) {
+    BlockChecksum entry;
+    entry.name = bytes.readString();
+    entry.length = bytes.readInt();
+    entry.crc = static_cast<std::uint32_t>(bytes.readInt());
+    entries.push_back(std::move(entry));
+  }
+  if (bytes.position() != recordsEnd || entries.size() != static_cast<std::size_t>(count)) return std::nullopt;
+  return entries;
+}
+
+TableFileDamage damageOf(const TableBlock& block, std::string what) { return {block.name, block.at, std::move(what)}; }
+
+}  // namespace
+
+std::uint32_t crc32(std::span<const std::uint8_t> bytes) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (const std::uint8_t byte : bytes) crc = kCrcTable[(crc ^ byte) & 0xFFu] ^ (crc >> 8);
+  return crc ^ 0xFFFFFFFFu;
+}
+
+std::vector<std::uint8_t> withChecksumBlock(std::vector<std::uint8_t> file, const std::vector<TableBlock>& blocks) {
+  ByteArray entries;
+  for (const TableBlock& block : blocks) {
+    entries.writeString(block.name);
+    entries.writeInt(static_cast<std::int32_t>(block.end - block.at));
+    entries.writeInt(static_cast<std::int32_t>(blockCrc(file, block)));
+  }
+  const std::size_t end = file.size();
+  ByteArray out(std::move(file));
+  out.setPosition(end);
+  appendBlock(out, kChecksumBlockName, static_cast<std::int32_t>(blocks.size()), entries.getBuff(true));
+  return out.getBuff(true);
+}
+
+std::optional<TableFileDamage> findChecksumDamage(std::span<const std::uint8_t> file) {
+  const std::vector<TableBlock> blocks = chainedBlocks(file);
+  const auto checksums = std::ranges::find(blocks, kChecksumBlockName, &TableBlock::name);
+  if (checksums == blocks.end()) return std::nullopt;
+  if (checksums + 1 != blocks.end()) {
+    return damageOf(*(checksums + 1), "the block follows the checksum block, which covers only the blocks before it");
+  }
+  const auto entries = readChecksums(file, *checksums);
+  if (!entries) return damageOf(*checksums, "damaged checksum block: its records do not fill it");
+  const auto covered = static_cast<std::size_t>(checksums - blocks.begin());
+  if (entries->size() != covered) {
+    return damageOf(*checksums, "the checksum block lists " + std::to_string(entries->size()) +
+                                    " blocks, the file has " + std::to_string(covered) + " before it");
+  }
+  for (std::size_t i = 0; i < covered; ++i) {
+    const TableBlock& block = blocks[i];
+    const BlockChecksum& entry = (*entries)[i];
+    if (entry.name != block.name) {
+      return damageOf(block, "the checksum block names '" + entry.name + "' for this block (damaged file)");
+    }
+    if (static_cast<std::size_t>(entry.length) != block.end - block.at || entry.crc != blockCrc(file, block)) {
+      return damageOf(block, "the block's bytes do not match their checksum (damaged file)");
+    }
+  }
+  return std::nullopt;
+}
