@@ -85,6 +85,8 @@ class BaseModule {
 
   // Loads the module's packs, builds the panel from its template if it is not up, then shows it.
   void loadResAndShow(kestrel::basic::Args args);
+  // The routine of the latest show: awaiting it rethrows what kept the panel from being shown.
+  const engine::Routine& latestShow() const { return latestShow_; }
   BasePanel<>* getPanel() const;
   void destroyPanel();
   void unloadRes();
@@ -96,6 +98,8 @@ class BaseModule {
   engine::Routine loadRes();
   // Builds the panel from the template `prefabName` of mainAssetBundle, inactive, and runs its Init.
   void onLoadCmpCall();
+
+  engine::Routine latestShow_;
 };
 
 }  // namespace kestrel::ui::basic

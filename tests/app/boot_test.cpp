@@ -1,6 +1,7 @@
 // The boot from launch to the start menu, with the real packs and tables of the build.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <fstream>
@@ -177,4 +178,43 @@ TEST(Boot, DamagedStartFilesStopTheBootWithOneErrorOnTheLoadingScreen) {
     EXPECT_TRUE(ModulesManager::allModules.empty());
     EXPECT_EQ(engine::Stage::current().Find("gameroot"), nullptr);
   }
+}
+
+namespace {
+
+// Writes `bytes` over the entry of the pack whose path starts with `prefix`.
+void overwritePackEntry(const std::filesystem::path& pack, const std::string& prefix, const std::string& bytes) {
+  int error = 0;
+  zip_t* zip = zip_open(pack.c_str(), 0, &error);
+  ASSERT_NE(zip, nullptr) << pack;
+  zip_int64_t found = -1;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i)
+    if (std::string(zip_get_name(zip, static_cast<zip_uint64_t>(i), 0)).starts_with(prefix)) found = i;
+  ASSERT_GE(found, 0) << prefix;
+  zip_source_t* source = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
+  ASSERT_EQ(zip_file_replace(zip, static_cast<zip_uint64_t>(found), source, 0), 0);
+  ASSERT_EQ(zip_close(zip), 0);
+}
+
+}  // namespace
+
+// The start menu's face is no font: the boot stops at its last step like at a damaged table file,
+// and the store keeps what it held.
+TEST(Boot, AStartMenuThatCannotBeShownStopsTheBootWithOneErrorOnTheLoadingScreen) {
+  boottest::AssetsCopy assets("damaged_font");
+  overwritePackEntry(assets.dir / "uires.abd", "fonts/main.", "these bytes are not a font");
+  boottest::BootedGame game(assets.dir.string());
+  engine::PlayerPrefs::SetString("TopInfo", "{\"hp\":12}");
+  engine::PlayerPrefs::Save();
+  app::launchGame();
+  ASSERT_TRUE(game.runUntil([&] { return game.app.quitRequested(); }, 120));
+  EXPECT_EQ(game.app.exitStatus(), 1);
+  const std::vector<std::string> errors = game.log.errors();
+  ASSERT_EQ(errors.size(), 1u) << errors.front();
+  EXPECT_THAT(errors.front(), testing::MatchesRegex("the start menu cannot be shown: .*/uires\\.abd'?: "
+                                                    "fonts/main\\.[a-z]+: font 'main': not a font file.*"));
+  ASSERT_NE(loadingLine(), nullptr);
+  EXPECT_EQ(loadingLine()->text, errors.front());
+  EXPECT_EQ(shownStartMenu(), nullptr);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("TopInfo"), "{\"hp\":12}");
 }

@@ -21,6 +21,7 @@
 #include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
 #include "run/setting_module.h"
+#include "run/start_menu_module.h"
 
 using kestrel::basic::AssetBundleManager;
 
@@ -54,7 +55,8 @@ engine::Routine Main::boot() {
       co_await StartCoroutine(loadPack(kPacks[step]));
     }
     GameLoading::allStep = "(5/5)";
-    buildAndShow();
+    buildRoot();
+    co_await showStartMenu();
   } catch (const std::exception& e) {
     failure = e.what();
   }
@@ -68,11 +70,8 @@ engine::Routine Main::loadPack(std::string name) {
                              ": the game cannot start without this resource pack");
 }
 
-void Main::buildAndShow() {
+void Main::buildRoot() {
   std::shared_ptr<engine::Pack> pack = AssetBundleManager::getOne(kPacks[0]);
-  if (GameLoading* loading = gameObject().GetComponentInChildren<GameLoading>())
-    engine::Destroy(&loading->gameObject());
-
   engine::PackResolver assets({pack});
   engine::GameObject* gameroot = engine::instantiateTemplate("gameroot", assets);
   gameroot->name = "gameroot";
@@ -88,7 +87,22 @@ void Main::buildAndShow() {
   if (const engine::Camera* camera = engine::Camera::main())
     ModulesManager::setting->logic->SetResolution(camera->pixelWidth(), camera->pixelHeight());
   ModulesManager::setting->loadModel();
-  kestrel::ui::ShowViewCmd(ModuleEnum::START_MENU).execute();
+}
+
+// The loading screen stays until the start menu is up, so that a menu that cannot be built (a
+// damaged font or template) is reported there like a damaged table file.
+engine::Routine Main::showStartMenu() {
+  std::string failure;
+  try {
+    kestrel::ui::ShowViewCmd(ModuleEnum::START_MENU).execute();
+    co_await ModulesManager::startMenu->latestShow();
+    if (!ModulesManager::startMenu->getPanel()) failure = "its panel was not made";
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  if (!failure.empty()) throw std::runtime_error("the start menu cannot be shown: " + failure);
+  if (GameLoading* loading = gameObject().GetComponentInChildren<GameLoading>())
+    engine::Destroy(&loading->gameObject());
   gameObject().AddComponent<CgMovie>();
 }
 

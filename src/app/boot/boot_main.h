@@ -24,7 +24,8 @@ class Main : public engine::Cloneable<Main> {
  private:
   engine::Routine boot();
   static engine::Routine loadPack(std::string name);
-  void buildAndShow();
+  void buildRoot();
+  engine::Routine showStartMenu();
   void fail(const std::string& message);
 
   std::unique_ptr<kestrel::basic::GlobalCoroutine> scheduler_;

@@ -39,7 +39,7 @@ std::string className(const BaseModule& module) {
 void BaseModule::loadResAndShow(kestrel::basic::Args args) {
   if (!kestrel::basic::GlobalCoroutine::instance)
     throw std::logic_error("module " + std::to_string(moduleID) + " shown before the scheduler exists");
-  routines.start(loading(std::move(args)));
+  latestShow_ = routines.start(loading(std::move(args)));
 }
 
 engine::Routine BaseModule::loadRes() {

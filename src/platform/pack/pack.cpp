@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/render/font_cache.h"
+
 namespace engine {
 
 namespace {
@@ -76,6 +78,11 @@ std::shared_ptr<const FontFace> Pack::font(std::string_view name) {
   auto face = std::make_shared<FontFace>();
   face->name = std::string(name);
   face->bytes = std::make_shared<const std::vector<std::uint8_t>>(readBytes(name, AssetKind::Font));
+  try {
+    FontCache::instance().check(*face);
+  } catch (const std::runtime_error& e) {
+    fail(entryOf(name, AssetKind::Font) + ": " + e.what());
+  }
   return fonts_[std::string(name)] = face;
 }
 

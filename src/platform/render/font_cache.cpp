@@ -35,6 +35,8 @@ TTF_Font* FontCache::open(const FontFace& face, int pixelSize) {
   return font;
 }
 
+void FontCache::check(const FontFace& face) { open(face, kProbeSize); }
+
 std::u32string missingGlyphs(const FontFace& face, std::string_view text) {
   TTF_Font* font = FontCache::instance().open(face, kProbeSize);
   std::u32string missing;

@@ -22,6 +22,9 @@ class FontCache {
   // The face at a pixel size; throws std::runtime_error "font '<name>': ..." when the bytes are
   // not a font.
   TTF_Font* open(const FontFace& face, int pixelSize);
+  // Opens the face once, so that bytes that are no font fail where they are loaded and not at the
+  // first text drawn with them; throws like open.
+  void check(const FontFace& face);
 
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
