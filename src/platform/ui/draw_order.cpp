@@ -19,25 +19,6 @@ struct Walk {
   std::optional<Rect> clip;
 };
 
-Rect worldBounds(const RectTransform& r) {
-  Vector2 c[4];
-  r.GetWorldCorners(c);
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (const auto& p : c) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-Rect intersect(const Rect& a, const Rect& b) {
-  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 void visit(const GameObject& go, Walk walk, std::vector<DrawItem>& out) {
   if (!go.activeSelf() || go.isDestroyed()) return;
   // The outermost canvas sorts its subtree; nested ones only when they override the sorting.
@@ -71,6 +52,25 @@ void visit(const GameObject& go, Walk walk, std::vector<DrawItem>& out) {
 }
 
 }  // namespace
+
+Rect worldBounds(const RectTransform& r) {
+  Vector2 c[4];
+  r.GetWorldCorners(c);
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const auto& p : c) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
 
 std::vector<DrawItem> collectDrawOrder(const Stage& stage) {
   std::vector<DrawItem> out;

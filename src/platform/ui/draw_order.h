@@ -10,18 +10,24 @@
 
 namespace engine {
 
+class RectTransform;
 class Stage;
 
 struct DrawItem {
   const Renderable* renderable;
   int layer;
   int order;
-  std::size_t index;           // position in the hierarchy walk
-  float alpha;                 // product of the CanvasGroup alphas above
-  bool blocksRaycasts;         // false when a CanvasGroup above does not block
-  bool interactable;           // false when a CanvasGroup above is not interactable
-  std::optional<Rect> clip;    // world-space clip of the RectMasks above (axis-aligned)
+  std::size_t index;         // position in the hierarchy walk
+  float alpha;               // product of the CanvasGroup alphas above
+  bool blocksRaycasts;       // false when a CanvasGroup above does not block
+  bool interactable;         // false when a CanvasGroup above is not interactable
+  std::optional<Rect> clip;  // world-space clip of the RectMasks above (axis-aligned)
 };
+
+// The axis-aligned world rectangle that holds the rectangle; clips are made of these.
+Rect worldBounds(const RectTransform& rect);
+// The overlap of two rectangles; empty (zero size) when they do not overlap.
+Rect intersect(const Rect& a, const Rect& b);
 
 // Every active, enabled renderable of the stage in drawing order.
 std::vector<DrawItem> collectDrawOrder(const Stage& stage);
