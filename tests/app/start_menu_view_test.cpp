@@ -1,5 +1,5 @@
-// The start menu in the booted game: which buttons it offers with and without a run, and what
-// each button does.
+// The start menu in the booted game, pressed through the pointer on the screen stand: which buttons
+// it offers with and without a run, and what each button does.
 #include "screens/start_menu_view.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "platform/player_prefs.h"
 #include "platform/ui/text.h"
 #include "run/start_menu_module.h"
+#include "support/screen_stand.h"
 
 namespace {
 
@@ -42,8 +43,6 @@ class StartMenuViewTest : public ::testing::Test {
     kestrel::ui::ShowViewCmd(ModuleEnum::START_MENU).execute();
     return game.runUntil([] { return menu() != nullptr; });
   }
-  static bool visible(const char* path) { return menu()->Find(path)->activeSelf(); }
-  static void click(const char* path) { menu()->Find(path)->GetComponent<engine::Button>()->onClick.Invoke(); }
   static StartMenuView& view() { return *menu()->GetComponent<StartMenuView>(); }
 
   void record(kestrel::basic::EventData& e) {
@@ -54,6 +53,7 @@ class StartMenuViewTest : public ::testing::Test {
   }
 
   boottest::BootedGame game;
+  testsupport::ScreenStand stand{game.app, game.engine.render, "gameroot/uiroot/startMenuPanel"};
   std::vector<int> shownModules;
   std::vector<AlertTip> alerts;
 };
@@ -69,11 +69,13 @@ TEST_F(StartMenuViewTest, OffersStartWithoutARunAndContinueAndClearWithOne) {
     else
       engine::PlayerPrefs::DeleteKey("TopInfo");
     ASSERT_TRUE(reshow());
-    EXPECT_EQ(visible("buttons/btnStart"), c.start) << "run stored: " << c.runStored;
-    EXPECT_EQ(visible("buttons/btnContinue"), c.continueAndClear) << "run stored: " << c.runStored;
-    EXPECT_EQ(visible("buttons/btnClear"), c.continueAndClear) << "run stored: " << c.runStored;
+    EXPECT_EQ(stand.isVisible("buttons/btnStart"), c.start) << "run stored: " << c.runStored;
+    EXPECT_EQ(stand.isVisible("buttons/btnContinue"), c.continueAndClear) << "run stored: " << c.runStored;
+    EXPECT_EQ(stand.isVisible("buttons/btnClear"), c.continueAndClear) << "run stored: " << c.runStored;
     for (const char* always : {"buttons/btnSet", "buttons/btnInfo", "buttons/btnExit", "btnGroup"})
-      EXPECT_TRUE(visible(always)) << always;
+      EXPECT_TRUE(stand.isVisible(always)) << always;
+    for (const char* button : {"buttons/btnStart", "buttons/btnContinue", "buttons/btnClear", "buttons/btnSet"})
+      EXPECT_EQ(stand.isInteractable(button), stand.isVisible(button)) << button;
   }
 }
 
@@ -83,40 +85,43 @@ TEST_F(StartMenuViewTest, ClearAsksUnderTheButtonsTextAndOnYesKeepsOnlyTheProgre
   engine::PlayerPrefs::SetString("PP_StageClearedRoles", "[2]");
   ASSERT_TRUE(reshow());
 
-  click("buttons/btnClear");
+  stand.click("buttons/btnClear");
   ASSERT_EQ(alerts.size(), 1u);
-  EXPECT_EQ(alerts[0].title, menu()->Find("buttons/btnClear/txt")->GetComponent<engine::Text>()->text);
+  EXPECT_EQ(alerts[0].title, stand.text("buttons/btnClear/txt"));
   EXPECT_FALSE(alerts[0].title.empty());
   EXPECT_EQ(alerts[0].info, "");
 
   alerts[0].callback(false);
   EXPECT_TRUE(engine::PlayerPrefs::HasKey("TopInfo"));
-  EXPECT_TRUE(visible("buttons/btnContinue"));
+  EXPECT_TRUE(stand.isVisible("buttons/btnContinue"));
 
   alerts[0].callback(true);
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("TopInfo"));
   EXPECT_EQ(engine::PlayerPrefs::GetString("PP_GotCards"), "[1001]");
   EXPECT_EQ(engine::PlayerPrefs::GetString("PP_StageClearedRoles"), "[2]");
-  EXPECT_TRUE(visible("buttons/btnStart"));
-  EXPECT_FALSE(visible("buttons/btnContinue"));
-  EXPECT_FALSE(visible("buttons/btnClear"));
+  EXPECT_TRUE(stand.isVisible("buttons/btnStart"));
+  EXPECT_FALSE(stand.isVisible("buttons/btnContinue"));
+  EXPECT_FALSE(stand.isVisible("buttons/btnClear"));
+  // The buttons closed up at once; the pointer finds Start where it now stands.
+  stand.click("buttons/btnStart");
+  EXPECT_EQ(shownModules.back(), ModuleEnum::Createrole);
 }
 
 TEST_F(StartMenuViewTest, AnAnswerAfterTheMenuIsGoneStillClears) {
   engine::PlayerPrefs::SetString("TopInfo", kRun);
   ASSERT_TRUE(reshow());
-  click("buttons/btnClear");
+  stand.click("buttons/btnClear");
   ASSERT_EQ(alerts.size(), 1u);
   kestrel::ui::HideViewCmd(ModuleEnum::START_MENU).execute();
-  game.app.runFrames(2);
+  stand.frames(2);
 
   alerts[0].callback(true);
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("TopInfo"));
 }
 
 TEST_F(StartMenuViewTest, StartHidesTheMenuAndOpensRoleCreation) {
-  click("buttons/btnStart");
-  game.app.runFrames(2);
+  stand.click("buttons/btnStart");
+  stand.frames(2);
   EXPECT_EQ(menu(), nullptr);
   EXPECT_EQ(shownModules, std::vector<int>{ModuleEnum::Createrole});
 }
@@ -125,7 +130,7 @@ TEST_F(StartMenuViewTest, ContinueEntersTheStoredRun) {
   engine::PlayerPrefs::SetString("TopInfo", kRun);
   ASSERT_TRUE(reshow());
   shownModules.clear();
-  click("buttons/btnContinue");
+  stand.click("buttons/btnContinue");
   EXPECT_EQ(shownModules, (std::vector<int>{ModuleEnum::Levels, ModuleEnum::TopInfo, ModuleEnum::MagicWeapon}));
 }
 
@@ -133,13 +138,13 @@ TEST_F(StartMenuViewTest, SettingsCollectionExitAndThePlayersPage) {
   std::vector<std::string> opened;
   view().openWebPage = [&](const char* address) { opened.emplace_back(address); };
 
-  click("buttons/btnSet");
-  click("buttons/btnInfo");
+  stand.click("buttons/btnSet");
+  stand.click("buttons/btnInfo");
   EXPECT_EQ(shownModules, (std::vector<int>{ModuleEnum::Setting, ModuleEnum::Baolu}));
-  click("btnGroup");
+  stand.click("btnGroup");
   EXPECT_EQ(opened, std::vector<std::string>{StartMenuView::kPlayersPage});
   EXPECT_FALSE(game.app.quitRequested());
-  click("buttons/btnExit");
+  stand.click("buttons/btnExit");
   EXPECT_TRUE(game.app.quitRequested());
 }
 
