@@ -18,6 +18,7 @@
 #include "run/passport_module.h"
 #include "run/setting_module.h"
 #include "run/start_menu_module.h"
+#include "screens/start_menu_view.h"
 
 namespace app {
 
@@ -80,7 +81,7 @@ int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& 
   shot("start_menu_1024x768", 1024, 768);
   engine.render.display().resize(1920, 1080);
   app.runFrames(3);
-  if (engine::GameObject* button = startMenu()->Find("buttons/btnStart")) {
+  if (engine::GameObject* button = modules::startmenu::StartMenuView::Child("buttons/btnStart").findIn(*startMenu())) {
     engine.input.injectPointerMove(screenCentre(*button));
     app.runFrames(10);
     shot("start_menu_hover", 1920, 1080);

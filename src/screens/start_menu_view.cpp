@@ -27,10 +27,10 @@ void StartMenuView::openInBrowser(const char* address) {
     engine::Log::error(std::string("could not open ") + address + " in the browser: " + SDL_GetError());
 }
 
-engine::Button& StartMenuView::button(std::string_view path) const {
-  engine::Button* found = getUIButton(path);
+engine::Button& StartMenuView::button(Child path) const {
+  engine::Button* found = getUIButton(path.path());
   if (!found)
-    throw std::runtime_error("start menu '" + gameObject().name + "' has no button '" + std::string(path) + "'");
+    throw std::runtime_error("start menu '" + gameObject().name + "' has no button '" + std::string(path.path()) + "'");
   return *found;
 }
 
@@ -59,7 +59,7 @@ void StartMenuView::refreshButtons() {
 void StartMenuView::onStartOrContinue() { module()->logic->StartGame(); }
 
 void StartMenuView::onClear() {
-  const engine::Text* label = getUIText("buttons/btnClear", true);
+  const engine::Text* label = getUIText(Child("buttons/btnClear").path(), true);
   tipmanager::ShowAlertCmd(label ? label->text : std::string(), std::string(),
                            [view = engine::Ref<StartMenuView>(this)](bool yes) { clearAnswered(view, yes); })
       .execute();

@@ -4,13 +4,24 @@
 #include <functional>
 #include <string_view>
 
+#include "frame/module_entry.h"
 #include "frame/ui/base_view.h"
+#include "frame/ui/view_children.h"
 #include "run/start_menu_module.h"
 
 namespace modules::startmenu {
 
+// Every child the view binds, from the panel's root.
+inline constexpr std::string_view kStartMenuPaths[] = {"buttons/btnStart", "buttons/btnContinue", "buttons/btnClear",
+                                                       "buttons/btnSet",   "buttons/btnInfo",     "buttons/btnExit",
+                                                       "btnGroup"};
+inline constexpr kestrel::ui::basic::ModuleEntry kStartMenuEntry = kestrel::ui::basic::moduleEntry<StartMenuModule>();
+inline constexpr kestrel::ui::ViewChildren kStartMenuChildren{"StartMenuView", kStartMenuEntry.pack,
+                                                              kStartMenuEntry.prefab, "", kStartMenuPaths};
+
 class StartMenuView : public kestrel::ui::basic::BaseView<StartMenuModule, StartMenuPanel> {
  public:
+  using Child = kestrel::ui::ViewChild<kStartMenuChildren>;
   static constexpr const char* kPlayersPage = "https://cloudpeak.example/players";
 
   // Opens a web page in the system browser; tests put their own here.
@@ -26,7 +37,7 @@ class StartMenuView : public kestrel::ui::basic::BaseView<StartMenuModule, Start
  private:
   static void openInBrowser(const char* address);
 
-  engine::Button& button(std::string_view path) const;
+  engine::Button& button(Child path) const;
   void onStartOrContinue();
   // Asks, titled with the Clear button's own text; on yes clears every module's stored run.
   void onClear();

@@ -73,11 +73,11 @@ engine::Routine Main::loadPack(std::string name) {
 void Main::buildRoot() {
   std::shared_ptr<engine::Pack> pack = AssetBundleManager::getOne(kPacks[0]);
   engine::PackResolver assets({pack});
-  engine::GameObject* gameroot = engine::instantiateTemplate("gameroot", assets);
+  engine::GameObject* gameroot = engine::instantiateTemplate(kGameRootChildren.templateName, assets);
   gameroot->name = "gameroot";
   pack->releaseFile(true);
   kestrel::utils::Extensions::resetMatrix(gameroot->transform());
-  engine::GameObject* uiroot = gameroot->Find("uiroot");
+  engine::GameObject* uiroot = kestrel::ui::ViewChild<kGameRootChildren>("uiroot").findIn(*gameroot);
   engine::Canvas* canvas = uiroot ? uiroot->GetComponent<engine::Canvas>() : nullptr;
   if (!canvas) throw std::runtime_error("template 'gameroot' has no child 'uiroot' with a Canvas");
   kestrel::uguihelp::UguiRoot::init(canvas);

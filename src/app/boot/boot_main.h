@@ -6,8 +6,13 @@
 #include <string>
 
 #include "frame/global_coroutine.h"
+#include "frame/ui/view_children.h"
 #include "platform/routine.h"
 #include "platform/scene/component.h"
+
+// The interface root the boot finds in the game root template.
+inline constexpr std::string_view kGameRootPaths[] = {"uiroot"};
+inline constexpr kestrel::ui::ViewChildren kGameRootChildren{"Main", "gameroot.abd", "gameroot", "", kGameRootPaths};
 
 class Main : public engine::Cloneable<Main> {
  public:

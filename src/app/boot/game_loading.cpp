@@ -24,8 +24,10 @@ std::string GameLoading::loadingText(double time) {
 // Looked up when the screen is built, so that it reads right from its first frame and a boot that
 // fails before the screen's first update can still show why.
 void GameLoading::Awake() {
-  img_loading = gameObject().Find("img_loading");
-  if (engine::GameObject* line = gameObject().Find("txt_loading")) txt_loading = line->GetComponent<engine::Text>();
+  using Child = kestrel::ui::ViewChild<kGameLoadingChildren>;
+  img_loading = Child("img_loading").findIn(gameObject());
+  if (engine::GameObject* line = Child("txt_loading").findIn(gameObject()))
+    txt_loading = line->GetComponent<engine::Text>();
   if (engine::Text* line = txt_loading.get()) line->text = loadingText(engine::Time::time());
 }
 

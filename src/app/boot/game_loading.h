@@ -5,8 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "frame/ui/view_children.h"
 #include "platform/scene/component.h"
 #include "platform/ui/text.h"
+
+// The spinner and the loading line, below the loading screen of the main scene.
+inline constexpr std::string_view kGameLoadingPaths[] = {"img_loading", "txt_loading"};
+inline constexpr kestrel::ui::ViewChildren kGameLoadingChildren{"GameLoading", "scenes.abd", "main", "GameLoading",
+                                                                kGameLoadingPaths};
 
 class GameLoading : public engine::Cloneable<GameLoading> {
  public:

@@ -1,0 +1,15 @@
+#include "app/view_children_list.h"
+
+#include "app/boot/boot_main.h"
+#include "app/boot/game_loading.h"
+#include "screens/start_menu_view.h"
+
+namespace app {
+
+std::span<const kestrel::ui::ViewChildren* const> allViewChildren() {
+  static constexpr const kestrel::ui::ViewChildren* kAll[] = {&kGameRootChildren, &kGameLoadingChildren,
+                                                              &modules::startmenu::kStartMenuChildren};
+  return kAll;
+}
+
+}  // namespace app
