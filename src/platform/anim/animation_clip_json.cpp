@@ -21,9 +21,11 @@ class ClipReader {
 
   void onlyFields(const Json& object, std::initializer_list<const char*> allowed) const {
     if (!object.is_object()) fail("expected an object");
-    for (const auto& [key, value] : object.items())
+    for (const auto& item : object.items()) {
+      const std::string& key = item.key();
       if (std::none_of(allowed.begin(), allowed.end(), [&key](const char* a) { return key == a; }))
         fail("unknown field '" + key + "'");
+    }
   }
 
   float number(const Json& value, const std::string& what) const {

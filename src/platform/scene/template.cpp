@@ -56,9 +56,11 @@ class TemplateBuilder {
   }
   static void allowOnly(const json& node, std::initializer_list<const char*> keys, const Scope& scope,
                         const std::string& path) {
-    for (const auto& [key, value] : node.items())
+    for (const auto& item : node.items()) {
+      const std::string& key = item.key();
       if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; }))
         fail(scope, path, "unknown key '" + key + "'");
+    }
   }
   std::shared_ptr<const json> templateJson(const Scope& scope, const std::string& path, const std::string& name) {
     if (!assets_.hasTemplate(name)) {
