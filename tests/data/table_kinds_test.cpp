@@ -31,6 +31,7 @@ TEST(TableKindsTest, AnUnknownBuffKindTriggerOrTargetIsReportedAtItsRow) {
 // Rows that hold only known values, one per table, each with one column spoilt by a case.
 struct KnownRows {
   CardBaseVo card;
+  BuffBaseVo buff;
   DropItemBaseVo dropItem;
   SkillBaseVo skill;
   MagicBaseVo magic;
@@ -45,6 +46,8 @@ struct KnownRows {
     card.itemType = CardItemType::MAGIC_WEAPON;
     card.kind = CardKind::SKILL;
     card.createBuff = BuffTriggerType::BATTLE_START;
+    buff.paramType = BuffParamType::DROP_CARD_BY_KIND;
+    buff.paramValue = std::vector<std::int32_t>{-CardKind::CURSE};  // every card but curses
     dropItem.rewardType = DropItemType::MONEY;
     magic.type = MagicTypeEnum::TYPE_FLY;
     effect.effectType1 = EventEffectType::HP_ADD;  // the others stay 0, no effect
@@ -55,6 +58,7 @@ struct KnownRows {
   SourceTables tables() const {
     SourceTables t;
     t.rows<CardBaseVo>().push_back({"c", 2, card});
+    t.rows<BuffBaseVo>().push_back({"b", 2, buff});
     t.rows<DropItemBaseVo>().push_back({"d", 2, dropItem});
     t.rows<SkillBaseVo>().push_back({"s", 2, skill});
     t.rows<MagicBaseVo>().push_back({"m", 2, magic});
@@ -82,6 +86,25 @@ TEST(TableKindsTest, EveryEnumeratedColumnRefusesANumberItsListLacks) {
        "c:2: CardBaseVo 0, column 'createBuff': 12 is not in BuffTriggerType"},
       {[](KnownRows& r) { r.card.InitiativeCard = 3; },
        "c:2: CardBaseVo 0, column 'InitiativeCard': 3 is not in InitiativeCardMode"},
+      {[](KnownRows& r) { r.buff.paramValue = std::vector<std::int32_t>{-6}; },
+       "b:2: BuffBaseVo 0, column 'paramValue': 6 is not in CardKind"},
+      {[](KnownRows& r) {
+         r.buff.paramType = BuffParamType::MULTI_ATTACK_BY_CARD_KIND;
+         r.buff.paramValue = std::vector<std::int32_t>{0, 3};
+       },
+       "b:2: BuffBaseVo 0, column 'paramValue': 0 is not in CardKind"},
+      {[](KnownRows& r) {
+         r.buff.paramType = BuffParamType::EXTRA_ATTACK_FOR_BUFF;
+         r.buff.paramValue = std::vector<std::int32_t>{21, 5};
+       },
+       "b:2: BuffBaseVo 0, column 'paramValue': 21 is not in BuffParamType"},
+      // A dynamic amount keyed -9 counts the hero's buffs of the kind that follows the key.
+      {[](KnownRows& r) {
+         r.buff.paramType = BuffParamType::DEFENCE;
+         r.buff.dynamicParamsIndex = 1;
+         r.buff.paramValue = std::vector<std::int32_t>{-9, 23, 50};
+       },
+       "b:2: BuffBaseVo 0, column 'paramValue': 23 is not in BuffParamType"},
       {[](KnownRows& r) { r.dropItem.rewardType = 0; },
        "d:2: DropItemBaseVo 0, column 'rewardType': 0 is not in DropItemType"},
       {[](KnownRows& r) { r.skill.target = 6; }, "s:2: SkillBaseVo 0, column 'target': 6 is not in SkillTargetEnum"},
