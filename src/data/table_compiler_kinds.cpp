@@ -1,8 +1,8 @@
 #include "data/table_compiler_kinds.h"
 
 #include <array>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <optional>

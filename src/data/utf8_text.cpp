@@ -1,44 +1,54 @@
 #include "data/utf8_text.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool isContinuation(unsigned char byte) { return byte >= 0x80 && byte <= 0xBF; }
 
-// The lead bytes of multi-byte sequences: the bits that mark them, the sequence's length and the
-// smallest code point it may hold (smaller ones are overlong).
-struct LeadByte {
-  unsigned char mask;
-  unsigned char marker;
-  std::size_t length;
-  std::uint32_t smallest;
-};
-constexpr LeadByte kLeadBytes[] = {{0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
-
-// The length of the valid sequence starting at `at`, or 0.
+// The length of the well-formed sequence starting at `at`, or 0. The second byte's range depends
+// on the lead byte, which rules out overlong forms, surrogates and code points past U+10FFFF.
 std::size_t sequenceLength(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+  const unsigned char lead = byte(0);
   if (lead < 0x80) return 1;
-  for (const LeadByte& kind : kLeadBytes) {
-    if ((lead & kind.mask) != kind.marker) continue;
-    if (text.size() - at < kind.length) return 0;
-    std::uint32_t point = lead & static_cast<unsigned char>(~kind.mask);
-    for (std::size_t i = 1; i < kind.length; ++i) {
-      const auto byte = static_cast<unsigned char>(text[at + i]);
-      if (!isContinuation(byte)) return 0;
-      point = (point << 6) | (byte & 0x3Fu);
-    }
-    const bool surrogate = point >= 0xD800 && point <= 0xDFFF;
-    return point < kind.smallest || surrogate || point > 0x10FFFF ? 0 : kind.length;
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
   }
-  return 0;
+  if (text.size() - at < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (!isContinuation(byte(i))) return 0;
+  }
+  return length;
 }
 
 }  // namespace
 
 std::optional<std::size_t> invalidUtf8At(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
+    // Most table texts are keys and English: skip plain ASCII eight bytes at a time.
+    std::uint64_t word = 0;
+    if (text.size() - at >= sizeof word) {
+      std::memcpy(&word, text.data() + at, sizeof word);
+      if ((word & 0x8080808080808080u) == 0) {
+        at += sizeof word;
+        continue;
+      }
+    }
     const std::size_t length = sequenceLength(text, at);
     if (length == 0) return at;
     at += length;
