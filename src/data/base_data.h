@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "data/byte_array.h"
+#include "data/ordered_table.h"
 #include "data/records/battle/buff_base_vo.h"
 #include "data/records/battle/card_base_vo.h"
 #include "data/records/battle/drop_base_vos.h"
@@ -54,24 +55,24 @@ class BaseData {
   static std::map<std::int32_t, std::vector<BattleMapBaseVo>> BattleMapBaseMap;
   static std::map<std::int32_t, std::vector<LevelsBaseVo>> LevelsBaseMap;
   static std::map<std::int32_t, std::vector<NpcLayoutBaseVo>> NpcLayoutBaseMap;
-  static std::map<std::int32_t, MonsterBaseVo> MonsterBaseMap;
-  static std::map<std::int32_t, RoleBaseVo> RoleBaseMap;
-  static std::map<std::int32_t, CardBaseVo> CardBaseMap;
+  static OrderedTable<std::int32_t, MonsterBaseVo> MonsterBaseMap;
+  static OrderedTable<std::int32_t, RoleBaseVo> RoleBaseMap;
+  static OrderedTable<std::int32_t, CardBaseVo> CardBaseMap;
   static std::map<std::int32_t, std::int32_t> CardLevelIDMap;  // upgraded card ID -> the card it upgrades
   static std::map<std::int32_t, std::vector<DropBaseVo>> DropBaseMap;
   static std::map<std::int32_t, std::vector<DropItemBaseVo>> DropItemBaseMap;
   static std::map<std::int32_t, std::vector<DropGroupBaseVo>> DropGroupBaseMap;
-  static std::map<std::int32_t, SkillBaseVo> SkillBaseMap;
-  static std::map<std::int32_t, BuffBaseVo> BuffBaseMap;
-  static std::map<std::int32_t, MagicBaseVo> MagicBaseMap;
-  static std::map<std::int32_t, GlobalBaseVo> GlobalBaseMap;
-  static std::map<std::int32_t, ShopBaseVo> ShopBaseMap;
+  static OrderedTable<std::int32_t, SkillBaseVo> SkillBaseMap;
+  static OrderedTable<std::int32_t, BuffBaseVo> BuffBaseMap;
+  static OrderedTable<std::int32_t, MagicBaseVo> MagicBaseMap;
+  static OrderedTable<std::int32_t, GlobalBaseVo> GlobalBaseMap;
+  static OrderedTable<std::int32_t, ShopBaseVo> ShopBaseMap;
   static std::map<std::int32_t, std::vector<RandomEventBaseVo>> RandomEventBaseMap;
-  static std::map<std::int32_t, DialogueBaseVo> DialogueBaseMap;
-  static std::map<std::int32_t, EventEffectBaseVo> EventEffectBaseMap;
-  static std::map<std::int32_t, SettlementBaseVo> SettlementBaseMap;
-  static std::map<std::int32_t, InitialDispositionBaseVo> InitialDispositionBaseMap;
-  static std::map<std::string, LanguageBaseVo> LanguageBaseMap;
+  static OrderedTable<std::int32_t, DialogueBaseVo> DialogueBaseMap;
+  static OrderedTable<std::int32_t, EventEffectBaseVo> EventEffectBaseMap;
+  static OrderedTable<std::int32_t, SettlementBaseVo> SettlementBaseMap;
+  static OrderedTable<std::int32_t, InitialDispositionBaseVo> InitialDispositionBaseMap;
+  static OrderedTable<std::string, LanguageBaseVo> LanguageBaseMap;
 
   // Loads "data.tbl" of the streaming assets folder. A file that cannot be read fails at once.
   static engine::Routine init();
@@ -80,7 +81,8 @@ class BaseData {
   // frame after setting isInit.
   static engine::Routine initFromBytes(std::vector<std::uint8_t> bytes, std::string sourceName);
 
-  // Reads the table of V into its map, keyed by the record's ID; a repeated ID fails.
+  // Reads the table of V into its map, keyed by the record's ID and keeping the file's order of
+  // rows; a repeated ID fails.
   template <class K, class V>
   static engine::Routine readMap();
   // Reads the table of V grouped by `groupKey`, each group in file order, into `feildName` or, when
@@ -221,9 +223,10 @@ engine::Routine BaseData::readMap() {
   engine::Log::info(TableOf<V>::name);
   co_await engine::NextFrame{};
   std::map<K, V> map;
+  std::vector<K> fileOrder;
   auto previous = map.end();
   std::vector<std::pair<std::int32_t, std::int32_t>> cardLevels;
-  readRecords<V>(TableOf<V>::name, [&map, &previous, &cardLevels](std::size_t recordAt, auto read) {
+  readRecords<V>(TableOf<V>::name, [&map, &fileOrder, &previous, &cardLevels](std::size_t recordAt, auto read) {
     // The record is read straight into its map node, which then takes the record's ID as its key.
     auto node = emptyNode<K, V>();
     read(node.mapped());
@@ -231,9 +234,10 @@ engine::Routine BaseData::readMap() {
     if (!place) fail(TableOf<V>::name, recordAt, "duplicate key " + keyText(node.mapped().ID));
     if constexpr (std::is_same_v<V, CardBaseVo>) cardLevels.emplace_back(node.mapped().ID, node.mapped().levelCard);
     node.key() = node.mapped().ID;
+    fileOrder.push_back(node.key());
     previous = map.insert(*place, std::move(node));
   });
-  TableOf<V>::map() = std::move(map);
+  TableOf<V>::map() = OrderedTable<K, V>(std::move(map), std::move(fileOrder));
   if constexpr (std::is_same_v<V, CardBaseVo>) cardLevels_ = std::move(cardLevels);
 }
 

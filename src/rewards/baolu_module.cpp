@@ -14,7 +14,7 @@ bool isStartingCard(const CardBaseVo& card) { return card.itemType == CardItemTy
 
 template <class Keep>
 void collect(std::vector<const CardBaseVo*>& data, Keep keep) {
-  for (const auto& [id, card] : BaseData::CardBaseMap)
+  for (const auto& [id, card] : BaseData::CardBaseMap.inFileOrder())
     if (keep(card)) data.push_back(&card);
 }
 
@@ -44,7 +44,7 @@ void BaoluLogic::getDrugs(std::vector<const CardBaseVo*>& data) const {
 }
 
 void BaoluLogic::getCardsUnlockData(std::map<std::int32_t, UnlockProgress>& unlockData, std::int32_t cardType) const {
-  for (const auto& [id, item] : BaseData::CardBaseMap) {
+  for (const auto& [id, item] : BaseData::CardBaseMap.inFileOrder()) {
     const bool counted = cardType == CardItemType::CARD ? isStartingCard(item) : item.itemType == cardType;
     if (!counted) continue;
     UnlockProgress& group = unlockData[cardType == CardItemType::CARD ? item.profession : item.classification];

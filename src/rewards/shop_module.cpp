@@ -69,7 +69,7 @@ void ShopLogic::flushData() {
   m.currentCards.clear();
   m.currentDrugs.clear();
   m.recoverdThisShop = false;
-  for (const auto& [id, row] : BaseData::ShopBaseMap) {
+  for (const auto& [id, row] : BaseData::ShopBaseMap.inFileOrder()) {
     if (row.itemType == ShopItemType::RECOVER) continue;
     const std::optional<ShopGoodVo> good = stockRow(row);
     if (!good) continue;

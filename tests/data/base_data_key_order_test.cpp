@@ -1,5 +1,6 @@
-// Tables whose rows do not come in key order: the maps still iterate in key order, repeated keys
-// are still found, and CardLevelIDMap still follows the card map's order, not the file's.
+// Tables whose rows do not come in key order: the maps still iterate in key order and keep the
+// file's order for the rules' walks, repeated keys are still found, and CardLevelIDMap still
+// follows the card map's order, not the file's.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "data/base_data.h"
@@ -97,6 +99,33 @@ TEST_F(BaseDataKeyOrderTest, RowsInAnyOrderGiveMapsInKeyOrder) {
               ElementsAre("a", "text_10", "text_100", "text_11", "text_2", "text_9", "z"));
   // Of the cards sharing a levelCard, the one last in ID order wins, wherever it stood in the file.
   EXPECT_EQ(BaseData::CardLevelIDMap, (std::map<std::int32_t, std::int32_t>{{0, 30}, {5, 40}}));
+}
+
+TEST_F(BaseDataKeyOrderTest, TheFilesOrderOfRowsIsKeptForWalks) {
+  RecordBytes cards, texts;
+  for (std::int32_t id : {30, 10, 20, 40, 35}) writeCard(cards, id, 0);
+  for (const char* key : {"text_9", "a", "text_10"}) writeText(texts, key);
+  ASSERT_EQ(load(cards, texts), "");
+
+  const auto written = [](const auto& table) {
+    std::vector<typename std::decay_t<decltype(table)>::key_type> keys;
+    for (const auto& [key, record] : table.inFileOrder()) {
+      EXPECT_EQ(record.ID, key);
+      keys.push_back(key);
+    }
+    return keys;
+  };
+  EXPECT_THAT(written(BaseData::CardBaseMap), ElementsAre(30, 10, 20, 40, 35));
+  EXPECT_THAT(written(BaseData::LanguageBaseMap), ElementsAre("text_9", "a", "text_10"));
+  EXPECT_THAT(keysOf(BaseData::CardBaseMap), ElementsAre(10, 20, 30, 35, 40));
+
+  // Rows put in afterwards follow the file's rows; a removed row leaves the walk.
+  BaseData::CardBaseMap[15].ID = 15;
+  BaseData::CardBaseMap[10].ID = 10;  // already there: keeps its place
+  BaseData::CardBaseMap.erase(20);
+  EXPECT_THAT(written(BaseData::CardBaseMap), ElementsAre(30, 10, 40, 35, 15));
+  BaseData::CardBaseMap.clear();
+  EXPECT_TRUE(written(BaseData::CardBaseMap).empty());
 }
 
 TEST_F(BaseDataKeyOrderTest, ARepeatedKeyIsFoundWhereverItFalls) {

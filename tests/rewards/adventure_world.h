@@ -96,6 +96,14 @@ class RewardsWorld : public ::testing::Test {
     return card;
   }
   static void pool(std::int32_t pool, const std::vector<std::int32_t>& cards) { cardPool(pool, cards); }
+  // A shelf row of the shop drawing from one card pool.
+  static void shelf(std::int32_t id, std::int32_t fromPool) {
+    ShopBaseVo& row = BaseData::ShopBaseMap[id];
+    row.ID = id;
+    row.itemType = 1;
+    row.unlockValue = std::vector<std::int32_t>{fromPool};
+    row.weight = std::vector<std::int32_t>{1};
+  }
   static void drop(std::int32_t dropID, std::int32_t rewardType, std::int32_t fromPool, std::int32_t count = 1) {
     alwaysDrop(dropID, rewardType, fromPool, count);
   }

@@ -19,14 +19,6 @@ class ShopVisitTest : public rewardstest::RewardsWorld {
   static modules::shop::ShopModel& model() { return *ModulesManager::shop->model; }
   static modules::shop::ShopLogic& logic() { return *ModulesManager::shop->logic; }
 
-  // A shelf row drawing from one card pool.
-  static void shelf(std::int32_t id, std::int32_t fromPool) {
-    ShopBaseVo& row = BaseData::ShopBaseMap[id];
-    row.ID = id;
-    row.itemType = 1;
-    row.unlockValue = std::vector<std::int32_t>{fromPool};
-    row.weight = std::vector<std::int32_t>{1};
-  }
   static CardBaseVo& ware(std::int32_t id, std::int32_t itemType, std::int32_t low, std::int32_t high) {
     CardBaseVo& card = item(id, itemType);
     card.shopPrice = std::vector<std::int32_t>{low, high};

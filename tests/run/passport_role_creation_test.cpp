@@ -41,6 +41,14 @@ TEST_F(RoleCreationTest, PreselectsTheFirstRoleOpenFromTheStart) {
   EXPECT_EQ(RoleCreation::preselectedRole(), -1);
 }
 
+TEST_F(RoleCreationTest, PreselectsTheFirstOpenRoleOfTheTableAsWrittenNotTheLowestID) {
+  BaseData::RoleBaseMap.clear();
+  role(3, 0);
+  role(4, 1, {2});
+  role(1, 0);
+  EXPECT_EQ(RoleCreation::preselectedRole(), 3);
+}
+
 TEST_F(RoleCreationTest, DrawsNineDifferentWeightedTraits) {
   for (int seed = 1; seed <= 50; ++seed) {
     engine::Random::InitState(seed);

@@ -165,7 +165,7 @@ std::optional<std::int32_t> AdventureLogic::transformCard(std::int32_t cardID) {
   const auto& deck = run().myCards;
   if (!card || std::find(deck.begin(), deck.end(), cardID) == deck.end()) return std::nullopt;
   std::vector<const CardBaseVo*> peers;
-  for (const auto& [id, other] : BaseData::CardBaseMap)
+  for (const auto& [id, other] : BaseData::CardBaseMap.inFileOrder())
     if (id != cardID && other.itemType == card->itemType && other.kind == card->kind &&
         other.profession == card->profession && other.quality == card->quality)
       peers.push_back(&other);

@@ -15,7 +15,7 @@
 namespace modules::passport {
 
 std::int32_t RoleCreation::preselectedRole() {
-  for (const auto& [id, role] : BaseData::RoleBaseMap)
+  for (const auto& [id, role] : BaseData::RoleBaseMap.inFileOrder())
     if (role.unlockType == RoleUnlockType::OPEN) return id;
   return -1;
 }
