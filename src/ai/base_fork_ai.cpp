@@ -139,7 +139,7 @@ void BaseForkAi::runSideChain(ForkAiNodeVo& eventNode, std::string_view logLine)
   DepthScope chains(sideChains_);
   ForkAiNodeVo* const saved = currentNode;
   currentNode = &eventNode;
-  engine::Log::error(std::string(logLine) + describeNode(&eventNode));
+  engine::Log::debug(std::string(logLine) + describeNode(&eventNode));
   try {
     executeNext(true);
   } catch (const std::exception& e) {

@@ -36,7 +36,7 @@ void ExeLimitTimeNodeCmd::execute() {
 }
 
 void PrintNodeCmd::execute() {
-  engine::Log::error("打印节点:" + forkAiNodeVo.param);
+  engine::Log::debug("打印节点:" + forkAiNodeVo.param);
   forkAi.executeNext(true);
 }
 

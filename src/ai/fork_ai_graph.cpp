@@ -110,7 +110,7 @@ ForkAiGraph parseForkAiGraph(const std::string& text, const std::string& source)
   Json root;
   try {
     root = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // also a number too large for a double
     throw std::runtime_error(source + ": not JSON: " + e.what());
   }
   if (!root.is_object()) throw std::runtime_error(source + ": a graph is a JSON object of nodes by id");

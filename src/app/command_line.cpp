@@ -2,9 +2,14 @@
 
 #include <stdexcept>
 
+#include "platform/user_data_path.h"
+
 namespace app {
 
 namespace {
+// The largest display the game draws for (8K UHD); a bigger window or screenshot fits no screen.
+constexpr int kLargestWidth = 7680, kLargestHeight = 4320;
+
 int toInt(const std::string& flag, const std::string& text) {
   std::size_t used = 0;
   int value = 0;
@@ -45,8 +50,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         throw std::invalid_argument("--lang needs zh-CN, zh-TW or en, got '" + lang + "'");
     } else if (a == "--seed")
       cl.seed = toInt(a, value());
-    else if (a == "--frames")
-      cl.frames = toInt(a, value());
+    else if (a == "--frames") {
+      const std::string& text = value();
+      cl.frames = toInt(a, text);
+      if (cl.frames < 1) throw std::invalid_argument("--frames needs at least 1 frame, got '" + text + "'");
+    }
     else if (a == "--screenshot-tour") {
       cl.screenshotDir = value();
       cl.headless = true;
@@ -69,11 +77,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       cl.width = toInt(a, size.substr(0, x));
       cl.height = toInt(a, size.substr(x + 1));
       if (cl.width < 64 || cl.height < 64) throw std::invalid_argument("--size is too small: '" + size + "'");
+      if (cl.width > kLargestWidth || cl.height > kLargestHeight)
+        throw std::invalid_argument("--size is larger than the largest display, " + std::to_string(kLargestWidth) +
+                                    "x" + std::to_string(kLargestHeight) + ": '" + size + "'");
     } else if (a == "--help" || a == "-h")
       cl.help = true;
     else
       throw std::invalid_argument("unknown switch '" + a + "'");
   }
+  if (cl.role && !cl.autoplayRuns) throw std::invalid_argument("--role chooses the role of --autoplay runs; give --autoplay N too");
   return cl;
 }
 
@@ -84,7 +96,8 @@ const char* usage() {
          "  --headless             run without a window (fixed 1/60 s frames), then leave\n"
          "  --frames N             frames a headless run lasts (default 120)\n"
          "  --screenshot-tour DIR  headless: write a PNG of each screen state into DIR\n"
-         "  --size WxH             window size in pixels (default 1600x900); F11 toggles fullscreen\n"
+         "  --size WxH             window size in pixels (default 1600x900, at most 7680x4320); F11 toggles\n"
+         "                         fullscreen\n"
          "  --prefs PATH           preference store file (default: the user's data folder, or $CLOUDPEAK_PREFS)\n"
          "  --data-dir DIR         folder of data.tbl and the packs (default: StreamingAssets next to the game,\n"
          "                         or $CLOUDPEAK_DATA_DIR)\n"
@@ -95,8 +108,15 @@ const char* usage() {
          "  --autoplay N           headless: play N whole runs with a simple policy on seeds --seed, --seed + 1, ...\n"
          "                         (default 1), print one line per run and a summary; the store is kept in memory\n"
          "                         unless --prefs is given\n"
-         "  --role ID              autoplay: the role of every run (default: the one role creation preselects)\n"
+         "  --role ID              autoplay: the role of every run, one of the role table (default: the one\n"
+         "                         role creation preselects)\n"
          "  --policy NAME          autoplay: greedy (default) or random\n";
+}
+
+std::string prefsStorePath(const CommandLine& cl) {
+  if (!cl.prefsPath.empty()) return cl.prefsPath;
+  if (cl.autoplayRuns || !cl.screenshotDir.empty()) return ":memory:";
+  return engine::defaultPrefsPath();
 }
 
 }  // namespace app

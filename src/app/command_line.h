@@ -26,4 +26,9 @@ struct CommandLine {
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 const char* usage();
 
+// The preference store the run opens: --prefs; else an in-memory store for the simulator and the
+// screenshot tour (which plays fights and switches languages), so they never touch the player's
+// own; else the default. The default folder is looked up, and made, only when it is used.
+std::string prefsStorePath(const CommandLine& cl);
+
 }  // namespace app

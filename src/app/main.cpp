@@ -7,6 +7,7 @@
 #include "app/autoplay/autoplay.h"
 #include "app/boot/launch.h"
 #include "app/command_line.h"
+#include "app/content_switch_checks.h"
 #include "app/engine_setup.h"
 #include "app/screenshot_tour.h"
 #include "battle/ai/fork_ai_monster.h"
@@ -16,7 +17,6 @@
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 #include "platform/random.h"
-#include "platform/user_data_path.h"
 #include "run/setting_module.h"
 
 namespace {
@@ -50,18 +50,22 @@ int main(int argc, char** argv) {
     std::printf("%s", app::usage());
     return 0;
   }
+  if (!cl.dataDir.empty()) kestrel::basic::PathManager::setStreamingAssetsPath(cl.dataDir);
   try {
-    if (!cl.dataDir.empty()) kestrel::basic::PathManager::setStreamingAssetsPath(cl.dataDir);
+    app::checkSwitchesAgainstContent(cl);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "cloudpeak: %s\n", e.what());
+    return 2;
+  }
+  try {
     engine::App application({.headless = cl.headless});
     engine::Random::InitState(cl.seed.value_or(static_cast<int>(std::time(nullptr))));
-    // Simulated runs and the screenshot tour (which plays fights and switches languages) never
-    // touch the player's own store.
-    const bool ownStore = !cl.autoplayRuns && cl.screenshotDir.empty();
-    const std::string defaultPrefs = ownStore ? engine::defaultPrefsPath() : ":memory:";
-    engine::PlayerPrefs::open(cl.prefsPath.empty() ? defaultPrefs : cl.prefsPath);
+    engine::PlayerPrefs::open(app::prefsStorePath(cl));
     if (cl.lanID) modules::setting::SettingModule::storeLanguage(*cl.lanID);
     app::EngineSetup engine(application, {.headless = cl.headless, .width = cl.width, .height = cl.height});
     engine::GameObject::create("window")->AddComponent<WindowKeys>()->setEngine(&engine);
+    // A dry run is for reading the graph's trace lines.
+    if (!cl.aiDryRun.empty()) engine::Log::showDebug(true);
     app::launchGame();
     if (!cl.aiDryRun.empty()) forkAI::battle::ForkAiMonster::startDryRun(cl.aiDryRun);
 

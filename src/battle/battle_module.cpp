@@ -24,7 +24,7 @@ std::map<std::int32_t, std::int32_t> readKillCounts(const std::string& text) {
   Json stored;
   try {
     stored = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // also a number too large for a double
     damaged(std::string("is not JSON: ") + e.what());
   }
   if (!stored.is_object()) damaged("is not a JSON object");

@@ -115,6 +115,8 @@ void PrefsStore::open() {
   const int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   db_.reset(db);
   check(db, rc);
+  // SQLite opens a file it may not write read-only; the game would learn it only at its first save.
+  if (sqlite3_db_readonly(db, "main") == 1) throw std::runtime_error("the file cannot be written (read-only)");
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   checkIntegrity();
   exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value)");

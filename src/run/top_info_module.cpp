@@ -52,7 +52,7 @@ class RunStateReader {
   RunStateReader(const std::string& text, std::string key) : key_(std::move(key)) {
     try {
       stored_ = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // also a number too large for a double
       fail(std::string("is not JSON: ") + e.what());
     }
     if (!stored_.is_object()) fail("is not a JSON object");

@@ -138,7 +138,7 @@ TEST_F(BaseForkAiTest, ASideChainRunsFromTheEventNodeAndPutsThePointerBack) {
   ai.runSideChain(ai.aiNodeMap.at(5), "event:");
   EXPECT_THAT(ai.takeTrace(), ElementsAre(6, 7));
   EXPECT_EQ(ai.at(), 0);
-  EXPECT_THAT(cap.errors(), ElementsAre("event:AI graph 'test_graph' node 5"));
+  EXPECT_THAT(cap.debugs(), ElementsAre("event:AI graph 'test_graph' node 5"));
 }
 
 // Clearing reaches every command, and the runner clears its graph when its object goes.

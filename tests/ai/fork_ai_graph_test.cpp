@@ -72,6 +72,7 @@ TEST_F(ForkAiGraphTest, DamagedGraphsAreRefusedNamingTheFileAndTheFault) {
     std::string fault;
   } cases[] = {
       {"{\"0\": ", "not JSON"},
+      {R"({"0": {"aiType": 1e999, "id": 0, "param": "", "targertID": -1, "targertID2": -1}})", "not JSON"},
       {"[1, 2]", "a graph is a JSON object"},
       {R"({"zero": {"aiType": 0, "id": 0, "param": "", "targertID": -1, "targertID2": -1}})",
        "node \"zero\": the member name is no node id"},

@@ -161,7 +161,8 @@ TEST_F(GenericNodeCmdsTest, APrintNodeLogsItsParameterAndGoesOn) {
   TestRunner& ai = runner({{0, ForkAiKind::Print, "phase two_begins", 1}, {1, kTrace, ""}});
   engine::Log::Capture cap;
   ai.executeCurrent();
-  EXPECT_THAT(cap.errors(), ElementsAre("打印节点:phase two_begins"));
+  EXPECT_THAT(cap.debugs(), ElementsAre("打印节点:phase two_begins"));
+  EXPECT_TRUE(cap.errors().empty()) << "a trace line is no error";
   EXPECT_THAT(ai.takeTrace(), ElementsAre(1));
 }
 

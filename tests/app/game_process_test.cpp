@@ -80,3 +80,35 @@ TEST(GameProcess, AnAiDryRunWalksTheNamedGraphOnATimer) {
     ++walks;
   EXPECT_GE(walks, 5u) << run.output;  // two seconds of frames, a walk every 0.1 s once the tables are in
 }
+
+// Bad switches stop the game with a message and status 2 before anything starts: no boot and no
+// preference store.
+TEST(GameProcess, BadSwitchesStopItBeforeAnythingStarts) {
+  const std::filesystem::path scratch =
+      std::filesystem::temp_directory_path() / ("cloudpeak_switches_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(scratch);
+  const std::string prefs = (scratch / "prefs.sqlite").string();
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"--headless", "--frames", "0"}, "--frames needs at least 1 frame, got '0'"},
+      {{"--headless", "--frames", "-5"}, "--frames needs at least 1 frame, got '-5'"},
+      {{"--headless", "--role", "1"}, "--role chooses the role of --autoplay runs; give --autoplay N too"},
+      {{"--autoplay", "1", "--role", "99"}, "--role 99: " CLOUDPEAK_STREAMING_ASSETS "/data.tbl has no such role (it has 1, "},
+      {{"--headless", "--ai-dry-run", "no_such_graph"}, "--ai-dry-run no_such_graph: AI graph 'no_such_graph': cannot read "},
+      {{"--size", "7681x900"}, "--size is larger than the largest display, 7680x4320: '7681x900'"},
+      {{"--headless", "--size", "1600x4321"}, "--size is larger than the largest display, 7680x4320: '1600x4321'"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--prefs", prefs, "--data-dir", CLOUDPEAK_STREAMING_ASSETS});
+    const GameRun run = runGame(args, scratch);
+    SCOPED_TRACE(c.message);
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("cloudpeak: " + c.message), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("loading"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(prefs));
+  }
+  std::filesystem::remove_all(scratch);
+}

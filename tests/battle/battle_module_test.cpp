@@ -57,6 +57,7 @@ TEST_F(BattleModuleTest, ADamagedStoredEntryFailsWithTheKeyAndKeepsTheLiveCounts
   };
   const Case cases[] = {
       {"{\"cardKilledCountDic\": {", "the stored \"Battle\" is not JSON: "},
+      {R"({"cardKilledCountDic": {"1001": 1e999}})", "the stored \"Battle\" is not JSON: "},
       {"3", "the stored \"Battle\" is not a JSON object"},
       {R"({"cardKilledCountDic": [1001, 3]})", "the stored \"Battle\" member \"cardKilledCountDic\" is not an object"},
       {R"({"cardKilledCountDic": {"card": 3}})",

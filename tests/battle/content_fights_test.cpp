@@ -71,15 +71,15 @@ class ContentTables : public FightStand {
     topInfo.model->hp = topInfo.model->hpMax = role.propSn;
   }
 
-  // Error lines that are neither the graphs' diagnostics nor art and sound the stand does not carry.
+  // Error lines other than those of art and sound the stand does not carry (the graphs' trace lines
+  // are debug lines).
   std::vector<std::string> unexpectedErrors() const {
     std::vector<std::string> left;
     for (const std::string& line : log.errors()) {
-      const bool diagnostic = line.rfind("AI", 0) == 0 || line.find("mstID:") != std::string::npos;
       const bool art = line.find("pack '") != std::string::npos ||
                        line.find("could not be made") != std::string::npos ||
                        line.find("no sound packs") != std::string::npos;
-      if (!diagnostic && !art) left.push_back(line);
+      if (!art) left.push_back(line);
     }
     return left;
   }

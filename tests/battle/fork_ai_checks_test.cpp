@@ -104,7 +104,7 @@ TEST_F(ForkAiChecksTest, TheMostHurtMonsterIsTheFirstOfTheLargestTally) {
   tally = {{a, 5}, {b, 5}, {m, 2}};
   engine::Log::Capture cap;
   EXPECT_TRUE(wentYes(m));
-  EXPECT_THAT(cap.errors(), ::testing::Contains("mstID:8"));
+  EXPECT_THAT(cap.debugs(), ::testing::Contains("mstID:8"));
   tally = {{a, 4}, {m, 2}};
   EXPECT_FALSE(wentYes(m)) << "less than the least damage";
   tally = {{a, 9}, {b, 6}};
@@ -124,7 +124,7 @@ TEST_F(ForkAiChecksTest, TheMonsterMissingTheMostHPBecomesTheAITarget) {
   engine::Log::Capture cap;
   EXPECT_TRUE(wentYes(m));
   EXPECT_EQ(m->aiSkillTarget.lock(), other);
-  EXPECT_THAT(cap.errors(), ::testing::Contains("AnyMonsterHPCheckCmd,mstID:8"));
+  EXPECT_THAT(cap.debugs(), ::testing::Contains("AnyMonsterHPCheckCmd,mstID:8"));
   m->setHp(50);
   EXPECT_TRUE(wentYes(m));
   EXPECT_EQ(m->aiSkillTarget.lock(), m) << "the monster itself may be the target";
@@ -175,7 +175,7 @@ TEST_F(ForkAiChecksTest, ADryRunWalksItsGraphOnATimerOnceTheTablesAreIn) {
   game.app.advanceSeconds(0.16);
   BaseData::isInit = false;
   std::vector<std::string> announced;
-  for (const auto& line : cap.errors())
+  for (const auto& line : cap.debugs())
     if (line.rfind("AI下回技能", 0) == 0) announced.push_back(line);
   EXPECT_THAT(announced, ElementsAre("AI下回技能:5001(Claw)", "AI下回技能:5002(Bite)", "AI下回技能:5001(Claw)"));
   EXPECT_TRUE(BaseForkAi::skipGameLogic);

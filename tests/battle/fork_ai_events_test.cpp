@@ -38,7 +38,7 @@ TEST_F(ForkAiEventsTest, BattleAndTurnStartsRunTheirChainsAndLeaveTheMainWalkAlo
   engine::Log::Capture cap;
   game.dispatchers.global.DispatchEvent(BattleEvent::BattleStartAfterRolesInit, kestrel::basic::Args{});
   game.dispatchers.global.DispatchEvent(BattleEvent::EnimyTurnStart, kestrel::basic::Args{});
-  EXPECT_THAT(cap.errors(), ::testing::ElementsAre("AI 战斗开始事件:AI graph 'reacting' node 10", "打印节点:start",
+  EXPECT_THAT(cap.debugs(), ::testing::ElementsAre("AI 战斗开始事件:AI graph 'reacting' node 10", "打印节点:start",
                                                    "AI 回合开始事件:AI graph 'reacting' node 20", "打印节点:turn"));
   EXPECT_EQ(nodeOf(*m), 0);
 }
@@ -49,7 +49,7 @@ TEST_F(ForkAiEventsTest, AHurtRunsTheHurtChainOfThatMonsterOnly) {
   auto other = aiFoe(8, 100, "reacting");
   engine::Log::Capture cap;
   hurt(m, 4);
-  EXPECT_THAT(cap.errors(), ::testing::ElementsAre("AI受伤事件:AI graph 'reacting' node 30", "打印节点:hurt"));
+  EXPECT_THAT(cap.debugs(), ::testing::ElementsAre("AI受伤事件:AI graph 'reacting' node 30", "打印节点:hurt"));
 }
 
 TEST_F(ForkAiEventsTest, DeathRunsTheDieChainAndNotTheHurtChain) {

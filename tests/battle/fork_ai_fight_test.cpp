@@ -45,7 +45,7 @@ class ForkAiFightTest : public FightStand {
   }
   static std::vector<std::string> printed(const engine::Log::Capture& cap) {
     std::vector<std::string> lines;
-    for (const std::string& line : cap.errors())
+    for (const std::string& line : cap.debugs())
       if (line.rfind("打印节点:", 0) == 0) lines.push_back(line.substr(std::string("打印节点:").size()));
     return lines;
   }

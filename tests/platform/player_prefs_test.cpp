@@ -223,6 +223,37 @@ TEST_F(PlayerPrefsStore, AFailedSaveCommitsNothingAndKeepsTheChangesForTheNextSa
   EXPECT_EQ(other.query("SELECT value FROM prefs WHERE key = 'z_language'"), "en");
 }
 
+// The player's file is write-protected: the store says so when it opens, not at the first save,
+// and the file keeps what it held. The child gives up root first, as root may write any file.
+TEST_F(PlayerPrefsStore, AFileThatCannotBeWrittenIsRefusedWhenTheStoreOpens) {
+  const std::string path = file("prefs.sqlite");
+  {
+    PrefsStore store(path);
+    store.SetString("progress", "chapter 2");
+    store.Save();
+  }
+  fs::permissions(folder_, fs::perms::all);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && setuid(kNobody) != 0) _exit(3);
+    try {
+      PrefsStore store(path);
+      _exit(2);
+    } catch (const std::runtime_error& e) {
+      const std::string message = e.what();
+      _exit(message == "could not open preference store " + path + ": the file cannot be written (read-only)" ? 0 : 1);
+    }
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: another message, 2: opened, 3: could not give up root";
+  EXPECT_EQ(RawDatabase(path).query("SELECT value FROM prefs WHERE key = 'progress'"), "chapter 2");
+}
+
 // ---- A game killed while saving ----
 
 constexpr int kCounterKeys = 5;

@@ -173,6 +173,7 @@ TEST_F(DrugModuleTest, ADamagedStoredBarFailsNamingTheKeyAndChangesNothing) {
   };
   const Case cases[] = {
       {"{\"drugs\": [", "the stored \"Drug\" is not JSON"},
+      {"{\"drugs\": [null, null, null, null, null], \"drugCellCount\": 1e999}", "the stored \"Drug\" is not JSON"},
       {"[1, 2]", "the stored \"Drug\" is not a JSON object"},
       {"{\"drugs\": [null, null]}", "the stored \"Drug\" member \"drugs\" is not a list of 5 slots"},
       {"{\"drugs\": [null, null, null, null, null], \"drugCellCount\": \"3\"}",

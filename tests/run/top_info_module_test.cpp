@@ -165,6 +165,7 @@ TEST_F(TopInfoModuleTest, ADamagedStoredRunFailsWithTheKeyAndLeavesTheResetModel
   };
   const Case cases[] = {
       {"{hp: 1", "the stored \"TopInfo\" is not JSON: "},
+      {R"({"hp": 1e999})", "the stored \"TopInfo\" is not JSON: "},
       {"[1, 2]", "the stored \"TopInfo\" is not a JSON object"},
       {R"({"hp": 3, "personality": [1, 2]})", "the stored \"TopInfo\" member \"personality\" is not three numbers"},
       {R"({"myCards": "1001"})", "the stored \"TopInfo\" member \"myCards\" is not a list of numbers"},

@@ -43,7 +43,7 @@ void HurtMostCheckCmd::execute() {
         std::max_element(tally.begin(), tally.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     yes = most != tally.end() && most->first && !most->first->isDead;
     if (yes) {
-      engine::Log::error("mstID:" + std::to_string(most->first->monsterID));
+      engine::Log::debug("mstID:" + std::to_string(most->first->monsterID));
       yes = most->second >= forkAiMonster.getParamInt(0);
     }
   }
@@ -59,7 +59,7 @@ void AnyMonsterHPCheckCmd::execute() {
     yes = most != all.end() && !(*most)->isDead && missingHP(**most) >= forkAiMonster.getParamInt(0);
     if (yes) {
       monster().aiSkillTarget = *most;
-      engine::Log::error("AnyMonsterHPCheckCmd,mstID:" + std::to_string((*most)->monsterID));
+      engine::Log::debug("AnyMonsterHPCheckCmd,mstID:" + std::to_string((*most)->monsterID));
     }
   }
   forkAiMonster.executeNext(yes);

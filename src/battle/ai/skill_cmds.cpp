@@ -13,7 +13,7 @@ std::string skillText(const SkillBaseVo& skill) { return std::to_string(skill.ID
 
 void UseSkillCmd::execute() {
   const SkillBaseVo& skill = skillOfParam(forkAiNodeVo);
-  engine::Log::error("AI使用技能:" + skillText(skill));
+  engine::Log::debug("AI使用技能:" + skillText(skill));
   if (!forkAiMonster.skipsGameLogic())
     modules::battle::battleLogic().enemyRealAttack(forkAiMonster.gameRole, &skill, false);
   forkAiMonster.executeNext(true);
@@ -21,7 +21,7 @@ void UseSkillCmd::execute() {
 
 void CalculateNextSkillCmd::execute() {
   const SkillBaseVo& skill = skillOfParam(forkAiNodeVo);
-  engine::Log::error("AI下回技能:" + skillText(skill));
+  engine::Log::debug("AI下回技能:" + skillText(skill));
   if (!forkAiMonster.skipsGameLogic() && forkAiMonster.skillCallback) forkAiMonster.skillCallback(&skill);
   forkAiMonster.moveNext(true);
 }

@@ -86,7 +86,7 @@ StoredDrugs readStoredDrugs(const std::string& text, const std::string& key, con
   Json stored;
   try {
     stored = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // also a number too large for a double
     damaged(key, std::string("is not JSON: ") + e.what());
   }
   if (!stored.is_object()) damaged(key, "is not a JSON object");
