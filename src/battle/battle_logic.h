@@ -47,8 +47,8 @@ class BattleLogic : public kestrel::ui::basic::BaseService {
   BattleLogic(const BattleLogic&) = delete;
   BattleLogic& operator=(const BattleLogic&) = delete;
 
-  // Listens for "UpdateHP", "MyTurnStart", "OnRoleHurt" (tally and victory), "OnBuffAdded" and
-  // "BattleFinish".
+  // Listens for "UpdateHP", "MyTurnStart", "OnRoleHurt" (tally and victory), "OnBuffAdded",
+  // "AttackTarget" (hits) and "BattleFinish".
   void init() override;
 
   // ---- Battle flow
@@ -97,6 +97,22 @@ class BattleLogic : public kestrel::ui::basic::BaseService {
   // Inserts the cards into the draw pile at random places (pos < 0) or at pos × its size (0 = top,
   // 1 = bottom), then empties the list.
   void pushSelectedCardsToDrawList(CardList& list, float pos);
+
+  // ---- Monsters on the field
+  // The fight's monsters become those of the battle map's layout, left to right; a layout missing
+  // from the table is reported and leaves the field empty.
+  void bringInMonsters();
+  // The monster joins the fight, at the end of the list, with its body in the scene.
+  void joinFight(const std::shared_ptr<MonsterLogic>& monster);
+
+  // ---- Hits
+  // One hit of the selected card on the monster, when the card's skill strikes it (aimed at it, or
+  // at all enemies) and it is a valid target: damageOverride or the hero's attack value, less its
+  // defence. Adds the damage to thisAttackHurt and dispatches "OnRoleHurt" values (monster, damage
+  // or -1 for a full defence) while a killed monster still counts as alive; then the monster dies.
+  void resolveHit(const std::shared_ptr<MonsterLogic>& monster, std::int32_t damageOverride);
+  // The monster dies: no HP, dead, its body gone after 0.5 s, "OnRoleHurt" values (monster, -2).
+  void killMonster(const std::shared_ptr<MonsterLogic>& monster);
 
   // ---- Loot
   // Takes the entry that is `loot` itself from boots, with the chosen card record or none; nothing
@@ -148,7 +164,10 @@ class BattleLogic : public kestrel::ui::basic::BaseService {
   void onMyTurnStart(kestrel::basic::EventData&);
   void tallyHurt(kestrel::basic::EventData& event);
   void onRoleHurt(kestrel::basic::EventData& event);
+  // Decides the fight: LOOTING after a win, EXIT after a loss.
   void BattleFinish(kestrel::basic::EventData& event);
+  // "AttackTarget": the hit on every monster on the field, in the order they joined the fight.
+  void onAttackTarget(kestrel::basic::EventData& event);
   void onPanelInit(kestrel::basic::EventData&);
   void chooseBattleMap(std::int32_t group);
   void checkVictory(const std::shared_ptr<BaseRoleLogic>& role);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "battle/roles/battle_access.h"
 #include "frame/commands.h"
 #include "frame/event_dispatcher.h"
 #include "frame/modules_manager.h"
@@ -16,9 +15,7 @@ void ready() {
 }
 
 void decided(bool won) {
-  if (!ModulesManager::battle) return;
-  battleModel().battleTurnState = won ? BattleTurnState::LOOTING : BattleTurnState::EXIT;
-  if (won) kestrel::ui::ShowViewCmd(ModuleEnum::BattleLoots).execute();
+  if (ModulesManager::battle && won) kestrel::ui::ShowViewCmd(ModuleEnum::BattleLoots).execute();
 }
 
 void left() { kestrel::ui::HideViewCmd(ModuleEnum::Battle).execute(); }

@@ -7,8 +7,9 @@ namespace modules::battle::battle_screen {
 // The screen is up: the fight loads its scene after this ("InitPanel5"). A panel built from a
 // template announces itself when it is initialised; only a screen without one calls this.
 void ready();
-// "BattleFinish" was heard and the screen has shown the outcome: the fight is looting (won) or over
-// (lost); a won fight opens the loot screen, a lost one stays for the screen's settlement.
+// "BattleFinish" was heard (the battle service has decided the fight: looting or over) and the
+// screen has shown the outcome: a won fight opens the loot screen, a lost one stays for the
+// screen's settlement.
 void decided(bool won);
 // "ExitBattle": the fight is left and the screen closes.
 void left();

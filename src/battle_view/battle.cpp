@@ -4,8 +4,8 @@
 #include <string>
 
 #include "battle/battle_event.h"
-#include "battle_view/monster.h"
-#include "data/base_data.h"
+#include "battle/battle_logic.h"
+#include "battle/roles/battle_access.h"
 #include "frame/asset_bundle_manager.h"
 #include "frame/event_dispatcher.h"
 #include "frame/modules_manager.h"
@@ -29,13 +29,12 @@ void Battle::Start() {
     engine::Log::error("the battle scene started without a fight to show");
     return;
   }
-  model->enemyStates.clear();
   showBackground();
   BgSoundManager::playSound(model->currentMapVo->soundBgm);
   events().AddEventListener(BattleEvent::ExitBattle, kestrel::basic::Listener::of(this, &Battle::onExitBattle));
   events().AddEventListener(BattleEvent::CreateEnemy, kestrel::basic::Listener::of(this, &Battle::onCreateEnemy));
   listening_ = true;
-  createMonsters();
+  battleLogic().bringInMonsters();
 }
 
 void Battle::leave() {
@@ -84,21 +83,6 @@ void Battle::showBackground() {
   } catch (const std::exception& e) {
     engine::Log::error("battle map " + std::to_string(map.ID) + ": scene effect \"" + map.sceneEffect +
                        "\" could not be made: " + e.what());
-  }
-}
-
-void Battle::createMonsters() {
-  const std::int32_t layoutGroup = model->currentMapVo->fbID;
-  const auto layout = BaseData::NpcLayoutBaseMap.find(layoutGroup);
-  if (layout == BaseData::NpcLayoutBaseMap.end()) {
-    engine::Log::error("battle map " + std::to_string(model->currentMapVo->ID) + " names monster layout " +
-                       std::to_string(layoutGroup) + ", which is not in the layout table");
-    return;
-  }
-  for (const NpcLayoutBaseVo& row : layout->second) {
-    auto monster = std::make_shared<MonsterLogic>(row);
-    model->enemyStates.push_back(monster);
-    Monster::create(monster);
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The battlefield: the battle scene object. When it starts it shows the map's background, effect
-// and music and brings the monsters of the map's layout onto the field; "ExitBattle" takes it away,
+// and music and has the battle service bring the monsters onto the field; "ExitBattle" takes it away,
 // with the bodies of the monsters still standing (the bodies are objects of their own).
 #include <vector>
 
@@ -31,7 +31,6 @@ class Battle : public engine::Cloneable<Battle> {
   void stopListening();
   void removeBodies();
   void showBackground();
-  void createMonsters();
   void onExitBattle(kestrel::basic::EventData&);
   void onCreateEnemy(kestrel::basic::EventData&);
 };

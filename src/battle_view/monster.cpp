@@ -5,10 +5,10 @@
 
 #include "battle/ai/fork_ai_monster.h"
 #include "battle/battle_event.h"
+#include "battle/battle_logic.h"
 #include "battle/roles/battle_access.h"
 #include "data/base_data.h"
 #include "data/multi_language_extensions.h"
-#include "data/records/battle/tables_extensions.h"
 #include "frame/asset_bundle_manager.h"
 #include "frame/event_dispatcher.h"
 #include "frame/modules_manager.h"
@@ -28,9 +28,6 @@ namespace {
 constexpr const char* kPack = "battle.abd";
 constexpr const char* kCurrentRole = "currentRole";
 constexpr const char* kSpriteView = "npc";
-constexpr double kBodyLingerSeconds = 0.5;
-constexpr int kDiedReport = -2;
-constexpr int kAbsorbedReport = -1;
 
 kestrel::basic::EventDispatcher& events() { return kestrel::basic::EventDispatcher::globalDispatcher(); }
 
@@ -166,18 +163,6 @@ void Monster::Awake() {
   onMessage("die", [this] { die(); });
 }
 
-void Monster::Start() {
-  events().AddEventListener(BattleEvent::AttackTarget, kestrel::basic::Listener::of(this, &Monster::OnAttackTarget));
-  listening_ = true;
-}
-
-void Monster::OnDestroy() {
-  if (listening_)
-    events().RemoveEventListener(BattleEvent::AttackTarget,
-                                 kestrel::basic::Listener::of(this, &Monster::OnAttackTarget));
-  listening_ = false;
-}
-
 void Monster::Update() {
   if (hovered_) aimAtThis();
 }
@@ -204,50 +189,12 @@ void Monster::aimAtThis() {
                          kestrel::basic::Args{std::shared_ptr<BaseRoleLogic>(enemyVo), true});
 }
 
-void Monster::OnAttackTarget(kestrel::basic::EventData& event) {
-  BattleModel& model = battleModel();
-  if (!model.selectedCard || !enemyVo) return;
-  if (!model.myState) {
-    engine::Log::error(describe() + ": a card is being played, but the fight has no hero to strike with");
-    return;
-  }
-  const auto found = BaseData::SkillBaseMap.find(model.selectedCard->skill);
-  if (found == BaseData::SkillBaseMap.end()) {
-    engine::Log::error(describe() + ": the played card " + std::to_string(model.selectedCard->ID) + " has skill " +
-                       std::to_string(model.selectedCard->skill) + ", which is not in the skill table");
-    return;
-  }
-  const SkillBaseVo& skill = found->second;
-  const int override = event.intVal;
-  const bool aimed = model.selectedTarget == enemyVo &&
-                     (skill.target == SkillTargetEnum::SINGLE_ENEMY || skill.target == SkillTargetEnum::RANDOM_ENEMY);
-  const bool struck = (aimed || skill.target == SkillTargetEnum::ALL_ENEMIES) && enemyVo->isValidAttackTarget() &&
-                      (TablesExtensions::attack(skill) != 0 || override != 0);
-  if (!struck) return;
-  const int cost =
-      override != 0 ? override : model.myState->getAttackValue(model.selectedCard.get(), 0, skill, enemyVo.get());
-  std::int32_t finalCost = 0;
-  bool fullDefence = false;
-  enemyVo->costHP(cost, finalCost, fullDefence, model.myState);
-  if (finalCost > 0) model.thisAttackHurt += finalCost;
-  // The hurt of a killing hit is announced while the monster still counts as alive.
-  const bool died = enemyVo->isDead;
-  enemyVo->isDead = false;
-  events().DispatchEvent(BattleEvent::OnRoleHurt, kestrel::basic::Args{std::shared_ptr<BaseRoleLogic>(enemyVo),
-                                                                       fullDefence ? kAbsorbedReport : finalCost});
-  if (died) die();
-}
-
 void Monster::die() {
   if (!enemyVo) {
     engine::Log::error(describe() + ": told to die, but the body has no monster");
     return;
   }
-  enemyVo->setHp(0);
-  enemyVo->isDead = true;
-  engine::Destroy(&gameObject(), kBodyLingerSeconds);
-  events().DispatchEvent(BattleEvent::OnRoleHurt,
-                         kestrel::basic::Args{std::shared_ptr<BaseRoleLogic>(enemyVo), kDiedReport});
+  battleLogic().killMonster(enemyVo);
 }
 
 std::string Monster::describe() const {

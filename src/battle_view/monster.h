@@ -1,11 +1,10 @@
 #pragma once
 // The body of a monster in the battle scene: placed at its layout point, showing its view, taking
-// the pointer while the player aims a card, and resolving the hero's hits on its monster.
+// the pointer while the player aims a card, and going when the battle service says its monster died.
 #include <memory>
 #include <string>
 
 #include "battle/roles/monster_logic.h"
-#include "frame/event_data.h"
 #include "platform/input/pointer_handlers.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
@@ -33,9 +32,8 @@ class Monster : public engine::Cloneable<Monster>,
   static engine::GameObject* loadView(const std::string& res, engine::Transform& parent, bool createCollider,
                                       const std::string& who = "role view");
 
-  // "AttackTarget": resolves one hit of the played card on this monster when it is struck.
-  void OnAttackTarget(kestrel::basic::EventData& event);
-  // Death: no HP, dead, body gone after 0.5 s, "OnRoleHurt" values (monster, -2).
+  // The "die" message (an escape, an animation): the battle service kills the monster, which takes
+  // the body away.
   void die();
 
   void OnPointerEnter(const engine::PointerEventData& data) override;
@@ -43,13 +41,10 @@ class Monster : public engine::Cloneable<Monster>,
 
  protected:
   void Awake() override;
-  void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   bool hovered_ = false;
-  bool listening_ = false;
 
   // While a card is selected, a valid target under the pointer becomes the selected target.
   void aimAtThis();

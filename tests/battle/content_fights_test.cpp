@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "battle/buffs/standard_card_choice.h"
+#include "battle/card_choices.h"
 #include "content_tables.h"
 #include "effect_fixture.h"
 #include "fight_stand.h"
@@ -27,8 +27,7 @@ constexpr int kTurnLimit = 30;
 // A stand-in for the hand and pile views that takes the first cards offered.
 class FirstCardsChooser {
  public:
-  FirstCardsChooser(kestrel::basic::EventDispatcher& events, modules::battle::BattleModel& model)
-      : hand_(events, model) {
+  explicit FirstCardsChooser(kestrel::basic::EventDispatcher& events) : hand_(events) {
     events.AddEventListener(modules::battle::BattleEvent::ShowStandardCardView,
                             kestrel::basic::Listener::of(this, &FirstCardsChooser::onPileChoice));
   }
@@ -44,10 +43,8 @@ class FirstCardsChooser {
 
  private:
   void onPileChoice(kestrel::basic::EventData& e) {
-    const auto pile = e.arg<modules::battle::CardList>(0);
-    const auto count = static_cast<std::size_t>(std::max(e.arg<std::int32_t>(1), 0));
-    e.arg<modules::battle::StandardCardViewCallback>(2)(modules::battle::CardList(
-        pile.begin(), pile.begin() + static_cast<std::ptrdiff_t>(std::min(count, pile.size()))));
+    const auto choice = modules::battle::PileCardChoice::of(e);
+    modules::battle::answerPileChoice(choice, modules::battle::firstCards(choice.offered, choice.count));
   }
   HandChoiceView hand_;
 };
@@ -113,7 +110,7 @@ class ContentTables : public FightStand {
   }
 
   engine::Log::Capture log;
-  FirstCardsChooser chooser{game.dispatchers.global, model};
+  FirstCardsChooser chooser{game.dispatchers.global};
 };
 
 // (role, battle map group, row)

@@ -12,26 +12,21 @@
 
 #include "battle/battle_event.h"
 #include "battle/buffs/standard_card_choice.h"
+#include "battle/card_choices.h"
+#include "battle/roles/battle_access.h"
 #include "fight_stand.h"
 #include "role_fixture.h"
 
 namespace battletest {
 
 // The hand view's part of "StartSelectDropCard": it records the request and, when the test picks
-// cards, takes them out of the hand and hands them to the callback. A request it needs not show
-// (count at least the hand without upToCount, or an empty hand with it) is answered at once with
-// the hand itself, as the hand view does.
+// cards, answers it through the battle service. A request that asks the player nothing is answered
+// at once.
 class HandChoiceView {
  public:
-  struct Request {
-    std::int32_t count = 0;
-    bool upToCount = false;
-    modules::battle::SelectCardsCallback callback;
-    bool returnCards = false;
-    std::int32_t paramType = 0;
-  };
+  using Request = modules::battle::HandCardChoice;
 
-  HandChoiceView(kestrel::basic::EventDispatcher& events, modules::battle::BattleModel& model) : model_(model) {
+  explicit HandChoiceView(kestrel::basic::EventDispatcher& events) {
     events.AddEventListener(modules::battle::BattleEvent::StartSelectDropCard,
                             kestrel::basic::Listener::of(this, &HandChoiceView::onRequest));
   }
@@ -41,33 +36,22 @@ class HandChoiceView {
   int requests = 0;
 
   // Confirms the open choice with the hand cards at those indices.
-  void pick(std::vector<std::size_t> indices) {
+  void pick(const std::vector<std::size_t>& indices) {
     ASSERT_TRUE(open_) << "no card choice is open";
     const Request request = *std::exchange(open_, std::nullopt);
-    modules::battle::CardList& hand = model_.myCurrentCardList;
     modules::battle::CardList chosen;
-    for (const std::size_t i : indices) chosen.push_back(hand.at(i));
-    for (const auto& card : chosen) hand.erase(std::ranges::find(hand, card));
-    request.callback(chosen);
-    if (request.returnCards) hand.insert(hand.end(), chosen.begin(), chosen.end());
+    for (const std::size_t i : indices) chosen.push_back(modules::battle::battleModel().myCurrentCardList.at(i));
+    modules::battle::answerHandChoice(request, chosen);
   }
 
  private:
   void onRequest(kestrel::basic::EventData& e) {
     ++requests;
-    Request request{e.arg<std::int32_t>(0), e.arg<bool>(1), e.arg<modules::battle::SelectCardsCallback>(2),
-                    e.arg<bool>(3), e.arg<std::int32_t>(4)};
-    const auto handSize = static_cast<std::int32_t>(model_.myCurrentCardList.size());
-    const bool shown = request.upToCount ? handSize > 0 : request.count < handSize;
-    if (shown) {
-      open_ = request;
-      return;
-    }
+    const Request request = Request::of(e);
     open_.reset();
-    request.callback(model_.myCurrentCardList);
+    if (!modules::battle::answerUnasked(request)) open_ = request;
   }
 
-  modules::battle::BattleModel& model_;
   std::optional<Request> open_;
 };
 
@@ -122,7 +106,7 @@ class EffectsOn : public Stand {
   // A new frame: the cap on cards added within one frame starts again.
   void nextFrame() { this->game.app.runFrame(); }
 
-  HandChoiceView handView{this->game.dispatchers.global, this->model};
+  HandChoiceView handView{this->game.dispatchers.global};
 };
 
 using EffectFixture = EffectsOn<RoleFixture>;

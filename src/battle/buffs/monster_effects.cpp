@@ -9,7 +9,6 @@
 #include "battle/buffs/effect_support.h"
 #include "battle/drops/item_hooks.h"
 #include "battle/roles/battle_access.h"
-#include "battle_view/monster.h"
 #include "data/base_data.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -46,8 +45,7 @@ void joinFight(const BuffFiring& f, const NpcLayoutBaseVo& row, std::int32_t hp)
       child->setHpMax(hp);
       child->setHp(hp);
     }
-    battleModel().enemyStates.push_back(child);
-    Monster::create(child);
+    battleLogic().joinFight(child);
   } catch (const std::exception& e) {
     engine::Log::error(describeBuff(f.record) + " could not split into monster " + std::to_string(row.monsterID) +
                        " of layout " + std::to_string(row.ID) + ": " + e.what());
@@ -78,7 +76,7 @@ Result escape(const BuffFiring& f) {
   if (!monster) return nullptr;
   monster->roleGoneType = RoleGoneType::ESCAPE;
   if (monster->roleObject)
-    monster->roleObject->SendMessage("die");
+    battleLogic().killMonster(monster);
   else
     engine::Log::error("monster " + std::to_string(monster->monsterID) + " escapes by " + describeBuff(f.record) +
                        " but has no body to leave with");

@@ -1,4 +1,5 @@
 // Setting a fight up, the service's listeners, victory and the decided fight.
+#include <any>
 #include <exception>
 #include <optional>
 #include <string>
@@ -80,6 +81,7 @@ BattleLogic::~BattleLogic() {
   global.RemoveEventListener(BattleEvent::OnRoleHurt, Listener::of(this, &BattleLogic::tallyHurt));
   global.RemoveEventListener(BattleEvent::OnRoleHurt, Listener::of(this, &BattleLogic::onRoleHurt));
   global.RemoveEventListener(BattleEvent::OnBuffAdded, Listener::of(this, &BattleLogic::onBuffAdded));
+  global.RemoveEventListener(BattleEvent::AttackTarget, Listener::of(this, &BattleLogic::onAttackTarget));
   global.RemoveEventListener(BattleEvent::BattleFinish, Listener::of(this, &BattleLogic::BattleFinish));
   global.RemoveEventListener(panelInitEvent(), Listener::of(this, &BattleLogic::onPanelInit));
 }
@@ -91,6 +93,7 @@ void BattleLogic::init() {
   global.AddEventListener(BattleEvent::OnRoleHurt, Listener::of(this, &BattleLogic::tallyHurt));
   global.AddEventListener(BattleEvent::OnRoleHurt, Listener::of(this, &BattleLogic::onRoleHurt));
   global.AddEventListener(BattleEvent::OnBuffAdded, Listener::of(this, &BattleLogic::onBuffAdded));
+  global.AddEventListener(BattleEvent::AttackTarget, Listener::of(this, &BattleLogic::onAttackTarget));
   global.AddEventListener(BattleEvent::BattleFinish, Listener::of(this, &BattleLogic::BattleFinish));
   listening_ = true;
 }
@@ -202,9 +205,12 @@ void BattleLogic::checkVictory(const std::shared_ptr<BaseRoleLogic>& role) {
   events().DispatchEvent(BattleEvent::BattleFinish, Args{true});
 }
 
-void BattleLogic::BattleFinish(EventData&) {
-  for (const auto& card : battleModel().getAllCards()) card->resetOnBattleFinish();
+void BattleLogic::BattleFinish(EventData& event) {
+  BattleModel& model = battleModel();
+  for (const auto& card : model.getAllCards()) card->resetOnBattleFinish();
   dropCurrentCard();
+  const bool* won = event.aryVal.empty() ? nullptr : std::any_cast<bool>(&event.aryVal.front());
+  if (won) model.battleTurnState = *won ? BattleTurnState::LOOTING : BattleTurnState::EXIT;
 }
 
 }  // namespace modules::battle

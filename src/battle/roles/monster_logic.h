@@ -28,6 +28,9 @@ class MonsterLogic : public BaseRoleLogic {
   std::weak_ptr<BaseRoleLogic> aiSkillTarget;  // whom its AI chose for skills aimed at the AI target
   std::int32_t stealMoney = 0;                 // money it stole from the player in this fight
   float currentActCostTime = 0;                // seconds its current action spends before the hits
+  // The frame it joined the fight in; a card's hits reach it from the next frame on, once it stands
+  // on the field. Never joined (-1): from the start.
+  std::int64_t joinedFrame = -1;
 
   MonsterLogic() = default;
   // The monster of the layout row at its record's full HP; made during the player's turn it
