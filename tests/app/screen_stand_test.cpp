@@ -292,9 +292,11 @@ TEST_P(ScreenStandTest, StepsItCannotTakeNameTheElement) {
   EXPECT_EQ(failure([&] { stand.text("panel/cancel"); }), "screen stand: 'panel/cancel' under 'uiroot' has no text");
   EXPECT_EQ(failure([&] { stand.isInteractable("panel"); }),
             "screen stand: 'panel' under 'uiroot' has no button or other control");
-  stand.lookUnder("gone");
-  EXPECT_EQ(failure([&] { stand.find("panel"); }), "screen stand: no root 'gone' on the stage");
-  EXPECT_FALSE(stand.exists("panel"));
+  for (const char* root : {"gone", ""}) {
+    stand.lookUnder(root);
+    EXPECT_EQ(failure([&] { stand.find("panel"); }), "screen stand: no root '" + std::string(root) + "' on the stage");
+    EXPECT_FALSE(stand.exists("panel"));
+  }
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
-#include <optional>
 
 #include "platform/input/event_system.h"
 #include "platform/render/camera.h"
@@ -136,7 +135,7 @@ std::string ScreenStand::describe(std::string_view path) const {
 
 GameObject& ScreenStand::find(std::string_view path) const {
   const Descent root = descend(nullptr, root_);
-  if (!root.rest.empty()) throw StandError("screen stand: no root '" + root_ + "' on the stage");
+  if (!root.at || !root.rest.empty()) throw StandError("screen stand: no root '" + root_ + "' on the stage");
   const Descent found = descend(root.at, path);
   if (!found.rest.empty())
     throw StandError("screen stand: no element " + describe(path) + ": '" + found.at->name + "' has no child '" +
@@ -147,7 +146,7 @@ GameObject& ScreenStand::find(std::string_view path) const {
 
 bool ScreenStand::exists(std::string_view path) const {
   const Descent root = descend(nullptr, root_);
-  return root.rest.empty() && descend(root.at, path).rest.empty();
+  return root.at && root.rest.empty() && descend(root.at, path).rest.empty();
 }
 
 Vector2 ScreenStand::screenPoint(std::string_view path) const {
