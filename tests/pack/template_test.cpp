@@ -9,6 +9,7 @@
 #include "platform/app.h"
 #include "platform/pack/pack_resolver.h"
 #include "platform/scene/stage.h"
+#include "platform/ui/draw_order.h"
 
 namespace {
 
@@ -319,6 +320,67 @@ TEST_F(TemplateTest, AnIncludeSetsComponentsInsideTheIncludedTreeAndLeavesTheTem
   }
   EXPECT_EQ(root->Find("no")->GetComponent<Probe>()->target.get(), root->Find("no"))
       << "references inside an include start at its own root";
+}
+
+// A chain of `levels` objects named "o" below an unnamed root, ending in `leaf` when given.
+std::string chain(int levels, const std::string& leaf = "") {
+  std::string text = "{";
+  for (int i = 1; i < levels; ++i) text += R"("children": [{"name": "o", )";
+  text += leaf.empty() ? R"("active": true)" : R"("children": [)" + leaf + "]";
+  for (int i = 1; i < levels; ++i) text += "}]";
+  return text + "}";
+}
+
+std::string repeated(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+TEST_F(TemplateTest, TreesDeeperThanTheBoundAreErrorsNamingTheTemplateAndThePath) {
+  const std::string tooDeep = ": objects nest deeper than 256 levels";
+  const struct Case {
+    std::map<std::string, std::string> templates;
+    std::string message;
+  } cases[] = {
+      {{{"main", chain(1000)}}, "template 'main', object 'main" + repeated("/o", 256) + "'" + tooDeep},
+      {{{"main", chain(50000)}}, "template 'main', object 'main" + repeated("/o", 256) + "'" + tooDeep},
+      // Counted across includes: 200 levels here and the 57th of the included template's.
+      {{{"main", chain(200, R"({"template": "half"})")}, {"half", chain(100)}},
+       "template 'half' (in template 'main' at 'main" + repeated("/o", 199) + "/half'), object 'half" +
+           repeated("/o", 56) + "'" + tooDeep},
+      {{{"main", R"({"children": [{"template": "deep", "set": {"": {"Probe": {}}}}]})"}, {"deep", chain(50000)}},
+       "template 'main', object 'main/deep': 'set' of template 'deep': the template nests deeper than 1024 JSON "
+       "levels"},
+      {{{"main", R"({"components": [{"type": "Probe", "label": )" + repeated("[", 5000) + repeated("]", 5000) + "}]}"}},
+       "template 'main', object 'main': component 'Probe' nests deeper than 1024 levels"},
+  };
+  for (const Case& c : cases) {
+    InlineAssets assets(c.templates);
+    try {
+      engine::instantiateTemplate("main", assets, canvas);
+      ADD_FAILURE() << "no error for " << c.message.substr(0, 80);
+    } catch (const TemplateError& e) {
+      EXPECT_EQ(e.what(), c.message);
+    }
+    app.runFrame();
+    EXPECT_EQ(canvas->childCount(), 0u) << "the partial tree goes";
+  }
+}
+
+TEST_F(TemplateTest, ATreeAtTheBoundBuildsCopiesDrawsAndGoes) {
+  InlineAssets assets({{"main", chain(engine::kMaxTemplateDepth)}});
+  GameObject* root = engine::instantiateTemplate("main", assets, canvas);
+  ASSERT_NE(root->Find(repeated("o/", engine::kMaxTemplateDepth - 2) + "o"), nullptr);
+  GameObject* copy = engine::Instantiate(*root, canvas);
+  EXPECT_NE(copy->Find(repeated("o/", engine::kMaxTemplateDepth - 2) + "o"), nullptr);
+  EXPECT_TRUE(engine::collectDrawOrder(stage).empty());
+  root->SetActive(false);
+  root->SetActive(true);
+  engine::Destroy(root);
+  engine::Destroy(copy);
+  app.runFrame();
+  EXPECT_EQ(canvas->childCount(), 0u);
 }
 
 TEST(FieldReaderTest, ReadsEachTypeAndLeavesAbsentFieldsAlone) {

@@ -37,7 +37,8 @@ class TemplateBuilder {
     try {
       chain_.push_back(scope.templateName);
       const auto doc = templateJson(scope, "", scope.templateName);
-      root = buildObject(*doc, parent, scope, "", &rootActive);
+      std::string path;
+      root = buildObject(*doc, parent, scope, path, &rootActive);
       for (const PendingRef& ref : refs_) ref.resolve(ref.path.empty() ? ref.root : ref.root->Find(ref.path));
     } catch (...) {
       if (first_) Destroy(first_);
@@ -75,23 +76,38 @@ class TemplateBuilder {
       throw TemplateError("template '" + name + "': " + e.what());
     }
   }
-  static std::string childPath(const std::string& parentPath, const std::string& name) {
-    return parentPath.empty() ? name : parentPath + "/" + name;
-  }
-
-  // `rootActive` is given for the outermost root only: it is built inactive and activated last.
-  GameObject* buildObject(const json& node, GameObject* parent, Scope& scope, const std::string& parentPath,
+  // `path` holds the parent's path on entry and again on return: one buffer per template, grown and
+  // cut back, so that deep trees cost no quadratic copies. `rootActive` is given for the outermost
+  // root only: it is built inactive and activated last.
+  GameObject* buildObject(const json& node, GameObject* parent, Scope& scope, std::string& path,
                           bool* rootActive = nullptr) {
-    if (!node.is_object()) fail(scope, childPath(parentPath, "?"), "an object must be a JSON object");
+    const std::size_t parentLength = path.size();
+    const auto enter = [&](std::string_view name) {
+      if (!path.empty()) path += '/';
+      path += name;
+    };
+    if (!node.is_object()) {
+      enter("?");
+      fail(scope, path, "an object must be a JSON object");
+    }
     const bool isRoot = scope.root == nullptr;
     std::string name = isRoot ? scope.templateName : "";
     if (node.contains("name")) {
-      if (!node["name"].is_string()) fail(scope, childPath(parentPath, "?"), "'name' must be a text");
+      if (!node["name"].is_string()) {
+        enter("?");
+        fail(scope, path, "'name' must be a text");
+      }
       name = node["name"].get<std::string>();
     }
     if (name.empty() && node.contains("template") && node["template"].is_string()) name = node["template"];
-    const std::string path = childPath(parentPath, name.empty() ? "?" : name);
-    if (node.contains("template")) return include(node, parent, scope, path, rootActive);
+    enter(name.empty() ? "?" : name);
+    if (node.contains("template")) {
+      GameObject* included = include(node, parent, scope, path, rootActive);
+      path.resize(parentLength);
+      return included;
+    }
+    if (++depth_ > kMaxTemplateDepth)
+      fail(scope, path, "objects nest deeper than " + std::to_string(kMaxTemplateDepth) + " levels");
     allowOnly(node, {"name", "active", "rect", "transform", "components", "children"}, scope, path);
     if (name.empty()) fail(scope, path, "an object needs a 'name'");
     if (node.contains("rect") && node.contains("transform")) fail(scope, path, "give either 'rect' or 'transform'");
@@ -114,6 +130,8 @@ class TemplateBuilder {
       if (!node["children"].is_array()) fail(scope, path, "'children' must be a list");
       for (const json& child : node["children"]) buildObject(child, object, scope, path);
     }
+    --depth_;
+    path.resize(parentLength);
     return object;
   }
 
@@ -137,7 +155,8 @@ class TemplateBuilder {
 
     Scope inner{name, " (in template '" + scope.templateName + "' at '" + path + "')", nullptr};
     chain_.push_back(name);
-    GameObject* object = buildObject(*doc, parent, inner, "", rootActive);
+    std::string innerPath;
+    GameObject* object = buildObject(*doc, parent, inner, innerPath, rootActive);
     chain_.pop_back();
     if (!scope.root) scope.root = object;
 
@@ -194,6 +213,8 @@ class TemplateBuilder {
       const std::string type = spec["type"].get<std::string>();
       const ComponentRegistry::Entry* entry = ComponentRegistry::instance().find(type);
       if (!entry) fail(scope, path, "unknown component type '" + type + "'");
+      if (nestsDeeperThan(spec, kMaxJsonNesting))
+        fail(scope, path, "component '" + type + "' nests deeper than " + std::to_string(kMaxJsonNesting) + " levels");
       std::string source = where(scope, path) + ", component '" + type + "'";
       json fields = spec;
       fields.erase("type");
@@ -239,6 +260,7 @@ class TemplateBuilder {
   std::shared_ptr<const json> styles_;  // read on first use
   std::vector<std::string> chain_;      // templates being built, outermost first
   std::vector<PendingRef> refs_;
+  int depth_ = 0;                // of the object being built, counted across includes
   GameObject* first_ = nullptr;  // the outermost root, destroyed when building fails
 };
 

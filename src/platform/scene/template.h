@@ -28,6 +28,9 @@ namespace engine {
 
 // The pack's named styles: {"name": {component fields...}, ...} in templates/_styles.json.
 inline constexpr const char* kStylesTemplate = "_styles";
+// How deep objects may nest, counted across includes. Screens need a dozen levels; the bound keeps a
+// damaged or hostile pack from overflowing the stack of every walk over the tree.
+inline constexpr int kMaxTemplateDepth = 256;
 
 // Builds the template's tree under `parent` (top level when null) and returns its root. The tree is
 // built inactive; object references are set once it is complete, then the root is activated if the

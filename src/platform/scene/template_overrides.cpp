@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -74,10 +76,28 @@ void setAt(json& root, const std::string& path, const json& components) {
 
 }  // namespace
 
+bool nestsDeeperThan(const json& root, std::size_t limit) {
+  std::vector<std::pair<const json*, std::size_t>> open{{&root, 1}};
+  while (!open.empty()) {
+    const auto [value, depth] = open.back();
+    open.pop_back();
+    if (depth > limit) return true;
+    if (value->is_structured())
+      for (const json& inner : *value) open.emplace_back(&inner, depth + 1);
+  }
+  return false;
+}
+
 json withOverrides(const json& templateRoot, const json& set) {
   if (!set.is_object()) throw std::invalid_argument("it must map object paths to components");
+  if (nestsDeeperThan(templateRoot, kMaxJsonNesting))
+    throw std::invalid_argument("the template nests deeper than " + std::to_string(kMaxJsonNesting) + " JSON levels");
   json copy = templateRoot;
-  for (const auto& [path, components] : set.items()) setAt(copy, path, components);
+  try {
+    for (const auto& [path, components] : set.items()) setAt(copy, path, components);
+  } catch (const json::exception& e) {
+    throw std::invalid_argument(e.what());
+  }
   return copy;
 }
 
