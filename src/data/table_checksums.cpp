@@ -51,6 +51,20 @@ std::optional<std::vector<BlockChecksum>> readChecksums(std::span<const std::uin
   return entries;
 }
 
+// The last bytes of a checked file, in the padding readers ignore: a mark and the byte where the
+// checksum block starts, so that damage to the block's own header is not taken for an older file.
+constexpr std::array<std::uint8_t, 4> kTrailerMark = {'T', 'S', 'U', 'M'};
+constexpr std::size_t kTrailerSize = kTrailerMark.size() + 4;
+
+std::optional<std::size_t> checksumBlockNamedByTrailer(std::span<const std::uint8_t> file) {
+  if (file.size() < kTrailerSize) return std::nullopt;
+  const auto trailer = file.last(kTrailerSize);
+  if (!std::ranges::equal(trailer.first(kTrailerMark.size()), kTrailerMark)) return std::nullopt;
+  std::size_t at = 0;
+  for (const std::uint8_t byte : trailer.subspan(kTrailerMark.size())) at = (at << 8) | byte;
+  return at;
+}
+
 TableFileDamage damageOf(const TableBlock& block, std::string what) { return {block.name, block.at, std::move(what)}; }
 
 }  // namespace
@@ -72,12 +86,19 @@ std::vector<std::uint8_t> withChecksumBlock(std::vector<std::uint8_t> file, cons
   ByteArray out(std::move(file));
   out.setPosition(end);
   appendBlock(out, kChecksumBlockName, static_cast<std::int32_t>(blocks.size()), entries.getBuff(true));
+  for (const std::uint8_t byte : kTrailerMark) out.writeByte(byte);
+  out.writeInt(static_cast<std::int32_t>(end));
   return out.getBuff(true);
 }
 
 std::optional<TableFileDamage> findChecksumDamage(std::span<const std::uint8_t> file) {
   const std::vector<TableBlock> blocks = chainedBlocks(file);
   const auto checksums = std::ranges::find(blocks, kChecksumBlockName, &TableBlock::name);
+  const std::optional<std::size_t> named = checksumBlockNamedByTrailer(file);
+  if (named && (checksums == blocks.end() || checksums->at != *named)) {
+    return TableFileDamage{std::string(kChecksumBlockName), *named,
+                           "the file's last bytes name a checksum block that is not there (damaged file)"};
+  }
   if (checksums == blocks.end()) return std::nullopt;
   if (checksums + 1 != blocks.end()) {
     return damageOf(*(checksums + 1), "the block follows the checksum block, which covers only the blocks before it");

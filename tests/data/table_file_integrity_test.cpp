@@ -83,7 +83,9 @@ TEST_F(TableFileIntegrityTest, ACompiledFileEndsWithItsChecksumBlockAndLoads) {
   const std::vector<TableBlock> blocks = chainedBlocks(file);
   ASSERT_EQ(blocks.size(), 21u);
   EXPECT_EQ(blocks.back().name, kChecksumBlockName);
-  EXPECT_EQ(blocks.back().end, file.size());
+  // Then "TSUM" and where the block starts, in the padding readers ignore.
+  ASSERT_EQ(blocks.back().end + 8, file.size());
+  EXPECT_EQ(std::string(file.end() - 8, file.end() - 4), "TSUM");
   EXPECT_EQ(loadError(file), "");
   EXPECT_EQ(BaseData::CardBaseMap.at(10001).use, kUseCount);
   // Readers of the format index it as a block of no table; the dump shows only the tables.
@@ -117,6 +119,13 @@ TEST_F(TableFileIntegrityTest, AChangedByteStopsTheLoadNamingTheTableBeforeAnyTa
            "the block's bytes do not match their checksum (damaged file)"},
       {"the count of the checksums", checksums.at + kBlockRecordCountAt + 3,
        "data.tbl: table TableChecksums" + at(checksums) + "damaged checksum block: its records do not fill it"},
+      // Without the trailer these would leave a file that looks older than the checksums.
+      {"the first letter of the checksum block's name", checksums.at + 6,
+       "data.tbl: table TableChecksums" + at(checksums) +
+           "the file's last bytes name a checksum block that is not there (damaged file)"},
+      {"the trailer's pointer to the checksum block", good.size() - 1,
+       "data.tbl: table TableChecksums at byte " + std::to_string(checksums.at ^ 0x20) +
+           ": the file's last bytes name a checksum block that is not there (damaged file)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -139,11 +148,13 @@ TEST_F(TableFileIntegrityTest, ABlockAfterTheChecksumsIsRefusedAndAFileWithoutTh
   TableFileBuilder extra;
   extra.block("GlobalBaseVo", globals);
   Bytes appended = good;
-  appended.insert(appended.end(), extra.bytes().begin(), extra.bytes().end());
-  EXPECT_EQ(loadError(appended), "data.tbl: table GlobalBaseVo at byte " + std::to_string(good.size()) +
+  appended.insert(appended.begin() + static_cast<std::ptrdiff_t>(checksums.end), extra.bytes().begin(),
+                  extra.bytes().end());
+  EXPECT_EQ(loadError(appended), "data.tbl: table GlobalBaseVo at byte " + std::to_string(checksums.end) +
                                      ": the block follows the checksum block, which covers only the blocks before it");
 
-  // Older files and the tests' hand-made ones have no checksum block: nothing proves them whole.
+  // Older files and the tests' hand-made ones have no checksum block nor trailer: nothing proves
+  // them whole.
   Bytes unchecked(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(checksums.at));
   unchecked[useCountAt(unchecked, blockNamed(chainedBlocks(unchecked), "CardBaseVo"))] = 0xFF;
   EXPECT_EQ(loadError(unchecked), "");
