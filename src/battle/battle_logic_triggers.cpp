@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "battle/battle_event.h"
 #include "battle/battle_logic.h"
@@ -64,23 +65,18 @@ void BattleLogic::tryTriggerBuffForAllRoles(std::int32_t triggerType, const Role
   const BattleModel& model = battleModel();
   for (const auto& role : roles) {
     if (!role || role->isDead) continue;
-    for (std::size_t i = 0; i < role->buffs.size();) {
-      const std::shared_ptr<BuffVo> buff = role->buffs[i];
+    // The buffs held when the scan began: one a firing adds waits for the next scan, one a firing
+    // takes away does not fire, and no buff is passed over when the list shifts.
+    const std::vector<std::shared_ptr<BuffVo>> scanned = role->buffs;
+    for (const auto& buff : scanned) {
+      if (std::ranges::find(role->buffs, buff) == role->buffs.end()) continue;
       const BuffBaseVo& record = *buff->baseVo;
-      if (!answers(record, triggerType) || !cardConditionMet(record, card, model)) {
-        ++i;
-        continue;
-      }
+      if (!answers(record, triggerType) || !cardConditionMet(record, card, model)) continue;
       tryTriggerBuff(triggerType, buff, &record, role);
-      if (!buff->distroyAfterEffect) {
-        ++i;
-        continue;
-      }
+      if (!buff->distroyAfterEffect) continue;
       if (const auto held = std::ranges::find(role->buffs, buff); held != role->buffs.end()) {
         role->buffs.erase(held);
         events().DispatchEvent(BattleEvent::OnBuffRemoved, kestrel::basic::Args{role, buff});
-      } else {
-        ++i;  // the firing already took it away
       }
     }
   }

@@ -81,6 +81,23 @@ TEST_F(BuffTriggerTest, TheScanAcrossRolesGoesHeroFirstAndSkipsTheDead) {
   EXPECT_EQ(magics, (std::vector<std::int32_t>{43, 41}));
 }
 
+// A buff that fires adds another that answers the same trigger: the new one waits for the next scan.
+TEST_F(BuffTriggerTest, TheScanAcrossRolesFiresTheBuffsHeldWhenItBegan) {
+  auto h = hero(50);
+  BuffBaseVo& maker = buffRecord(7, BuffParamType::CREATE_BUFF, {8});
+  maker.trigger = BuffTriggerType::TURN_FINISH;
+  maker.magicID = 71;
+  signal(8, BuffTriggerType::TURN_FINISH, 72);
+  h->addBuff(maker, 0);
+  battle.logic->tryTriggerBuffForAllRoles(BuffTriggerType::TURN_FINISH, nullptr, true, false);
+  EXPECT_EQ(magics, std::vector<std::int32_t>{71});
+  ASSERT_EQ(h->buffs.size(), 2u);
+  magics.clear();
+  battle.logic->tryTriggerBuffForAllRoles(BuffTriggerType::TURN_FINISH, nullptr, true, false);
+  EXPECT_EQ(magics, (std::vector<std::int32_t>{71, 72}));
+  EXPECT_EQ(h->buffs.size(), 3u);
+}
+
 TEST_F(BuffTriggerTest, AnHpLowerBuffFiresOnceAtItsThresholdAndHidesThoseAfterIt) {
   auto m = foe(1, 100);
   BuffBaseVo& half = signal(7, BuffTriggerType::HP_LOWER, 51);
