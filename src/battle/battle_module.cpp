@@ -87,7 +87,7 @@ void BattleModule::saveModel() {
 
 void BattleModule::loadModel() {
   if (engine::PlayerPrefs::HasKey(kStoreKey))
-    model->cardKilledCountDic = readKillCounts(engine::PlayerPrefs::GetString(kStoreKey));
+    model->cardKilledCountDic = engine::PlayerPrefs::ReadText(kStoreKey, readKillCounts);
 }
 
 void BattleModule::clearModel() { engine::PlayerPrefs::DeleteKey(kStoreKey); }

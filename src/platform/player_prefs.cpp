@@ -221,6 +221,21 @@ void PrefsStore::set(std::string_view key, Value value) {
   touched_.emplace(key);
 }
 
+std::optional<std::string> PrefsStore::KeepAside(std::string_view key) {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return std::nullopt;
+  const Value value = found->second;
+  std::string aside = std::string(key) + ".damaged";
+  for (int copy = 2;; ++copy) {
+    const auto taken = values_.find(aside);
+    if (taken == values_.end()) break;
+    if (taken->second == value) return aside;
+    aside = std::string(key) + ".damaged." + std::to_string(copy);
+  }
+  set(aside, value);
+  return aside;
+}
+
 void PrefsStore::DeleteKey(std::string_view key) {
   if (const auto found = values_.find(key); found != values_.end()) values_.erase(found);
   touched_.emplace(key);
@@ -289,6 +304,7 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value) { stor
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return store().GetInt(key, defaultValue); }
 void PlayerPrefs::SetInt(std::string_view key, int value) { store().SetInt(key, value); }
 void PlayerPrefs::DeleteKey(std::string_view key) { store().DeleteKey(key); }
+std::optional<std::string> PlayerPrefs::KeepAside(std::string_view key) { return store().KeepAside(key); }
 void PlayerPrefs::Save() { store().Save(); }
 
 }  // namespace engine

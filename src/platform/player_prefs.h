@@ -4,6 +4,7 @@
 // a crash loses the unsaved changes but never leaves half of them on disk.
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -30,6 +31,10 @@ class PrefsStore {
   int GetInt(std::string_view key, int defaultValue = 0) const;
   void SetInt(std::string_view key, int value);
   void DeleteKey(std::string_view key);
+  // Copies the value under `key` to "<key>.damaged" (or "<key>.damaged.2", ... when that holds
+  // another value), so that a value the game could not read outlives the save that replaces it.
+  // Returns the key it is kept under; none when `key` is missing.
+  std::optional<std::string> KeepAside(std::string_view key);
   // Commits every change since the last Save in one transaction. On failure nothing is committed,
   // the changes stay pending, the error is logged and std::runtime_error is thrown.
   void Save();
@@ -82,7 +87,21 @@ class PlayerPrefs {
   static int GetInt(std::string_view key, int defaultValue = 0);
   static void SetInt(std::string_view key, int value);
   static void DeleteKey(std::string_view key);
+  static std::optional<std::string> KeepAside(std::string_view key);
   static void Save();
+
+  // Reads the text under `key` through `read`. When `read` throws, the text is first kept aside,
+  // then the error goes on to the caller.
+  template <class Read>
+  static auto ReadText(std::string_view key, Read read) -> decltype(read(std::string())) {
+    const std::string text = GetString(key);
+    try {
+      return read(text);
+    } catch (...) {
+      KeepAside(key);
+      throw;
+    }
+  }
 };
 
 }  // namespace engine

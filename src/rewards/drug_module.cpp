@@ -126,7 +126,8 @@ void DrugModule::loadModel() {
     model->reset();
     return;
   }
-  StoredDrugs stored = readStoredDrugs(engine::PlayerPrefs::GetString(kStoreKey), kStoreKey, model->emptyDrag);
+  StoredDrugs stored = engine::PlayerPrefs::ReadText(
+      kStoreKey, [this](const std::string& text) { return readStoredDrugs(text, kStoreKey, model->emptyDrag); });
   model->drugs = std::move(stored.drugs);
   model->drugCellCount = stored.drugCellCount;
 }

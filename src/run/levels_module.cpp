@@ -8,7 +8,6 @@
 
 #include "frame/module_enum.h"
 #include "platform/json.h"
-#include "platform/log.h"
 #include "platform/player_prefs.h"
 
 namespace modules::levels {
@@ -66,8 +65,8 @@ NodeVo nodeFromJson(const nlohmann::json& stored, const std::string& where) {
   return node;
 }
 
-nlohmann::json readStored(const char* key) {
-  nlohmann::json stored = nlohmann::json::parse(engine::PlayerPrefs::GetString(key), nullptr, false);
+nlohmann::json parsed(const std::string& text, const char* key) {
+  nlohmann::json stored = nlohmann::json::parse(text, nullptr, false);
   if (stored.is_discarded()) throw std::runtime_error(std::string("the stored \"") + key + "\" is not JSON");
   return stored;
 }
@@ -113,20 +112,22 @@ void LevelsModule::saveModel() {
   engine::PlayerPrefs::SetInt(kChapterKey, model->currentChapter);
 }
 
+LevelsModel LevelsModule::storedMap() {
+  LevelsModel loaded;
+  if (!engine::PlayerPrefs::HasKey(kLevelsKey)) return loaded;
+  loaded.currentNodeIndex = {engine::PlayerPrefs::GetInt(kNodeXKey), engine::PlayerPrefs::GetInt(kNodeYKey)};
+  loaded.currentChapter = engine::PlayerPrefs::GetInt(kChapterKey);
+  loaded.levelLayoutData = engine::PlayerPrefs::ReadText(
+      kLevelsKey, [](const std::string& text) { return gridFromJson(parsed(text, kLevelsKey)); });
+  loaded.levelBoss = engine::PlayerPrefs::ReadText(kBossKey, [](const std::string& text) {
+    return nodeFromJson(parsed(text, kBossKey), std::string("the stored \"") + kBossKey + "\"");
+  });
+  return loaded;
+}
+
 void LevelsModule::loadModel() {
   *model = LevelsModel{};
-  if (!engine::PlayerPrefs::HasKey(kLevelsKey)) return;
-  try {
-    LevelsModel loaded;
-    loaded.currentNodeIndex = {engine::PlayerPrefs::GetInt(kNodeXKey), engine::PlayerPrefs::GetInt(kNodeYKey)};
-    loaded.currentChapter = engine::PlayerPrefs::GetInt(kChapterKey);
-    loaded.levelLayoutData = gridFromJson(readStored(kLevelsKey));
-    loaded.levelBoss = nodeFromJson(readStored(kBossKey), std::string("the stored \"") + kBossKey + "\"");
-    *model = std::move(loaded);
-  } catch (const std::exception& e) {
-    engine::Log::error(std::string("the stored chapter map is dropped: ") + e.what());
-    clearModel();
-  }
+  *model = storedMap();
 }
 
 void LevelsModule::clearModel() {

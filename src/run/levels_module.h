@@ -86,8 +86,11 @@ class LevelsModule : public kestrel::ui::basic::ModelServiceModule<LevelsModel, 
   void init() override;
   // Without a map nothing is written; otherwise all five keys.
   void saveModel() override;
-  // Resets the model, then reads the stored map when there is one. A stored map that cannot be
-  // read is logged, its keys are deleted and the model stays reset.
+  // The map as stored; without a stored map, a reset model. A stored map that cannot be read fails
+  // naming the key, the node and the member, and its text is kept aside in the store.
+  static LevelsModel storedMap();
+  // Resets the model, then takes storedMap(). On a failure the model stays reset (the start menu
+  // then sets the whole run aside).
   void loadModel() override;
   void clearModel() override;
 

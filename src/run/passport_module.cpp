@@ -11,9 +11,11 @@
 #include "frame/commands.h"
 #include "frame/modules_manager.h"
 #include "platform/json.h"
+#include "platform/log.h"
 #include "platform/player_prefs.h"
 #include "run/levels_module.h"
 #include "run/modules_extension.h"
+#include "run/passport/stored_run_check.h"
 #include "run/top_info_module.h"
 
 namespace modules::passport {
@@ -30,18 +32,20 @@ void storeSet(const char* key, const std::set<std::int32_t>& ids) {
 
 void loadSet(const char* key, std::set<std::int32_t>& ids) {
   if (!engine::PlayerPrefs::HasKey(key)) return;
-  const nlohmann::json stored = nlohmann::json::parse(engine::PlayerPrefs::GetString(key), nullptr, false);
-  const std::string where = std::string("the stored \"") + key + "\"";
-  if (!stored.is_array()) throw std::runtime_error(where + " is not an array of whole numbers");
-  std::set<std::int32_t> read;
-  for (const nlohmann::json& id : stored) {
-    try {
-      read.insert(engine::json::storedInt(id));
-    } catch (const std::runtime_error& e) {
-      throw std::runtime_error(where + " is not an array of whole numbers: its entry " + e.what());
+  ids = engine::PlayerPrefs::ReadText(key, [key](const std::string& text) {
+    const nlohmann::json stored = nlohmann::json::parse(text, nullptr, false);
+    const std::string where = std::string("the stored \"") + key + "\"";
+    if (!stored.is_array()) throw std::runtime_error(where + " is not an array of whole numbers");
+    std::set<std::int32_t> read;
+    for (const nlohmann::json& id : stored) {
+      try {
+        read.insert(engine::json::storedInt(id));
+      } catch (const std::runtime_error& e) {
+        throw std::runtime_error(where + " is not an array of whole numbers: its entry " + e.what());
+      }
     }
-  }
-  ids = std::move(read);
+    return read;
+  });
 }
 
 void joinGotCards(const std::optional<std::vector<std::int32_t>>& ids) {
@@ -89,6 +93,7 @@ void PassportLogic::createRole(std::int32_t selRoleID, const std::array<std::int
   topinfo::TopInfoModel& run = *r3::shared::ModulesExtension::getUserData();
   topinfo::TopInfoLogic& runLogic = *r3::shared::ModulesExtension::getUserLogic();
 
+  runSetAside_ = false;
   run.myCards = role.card.value_or(std::vector<std::int32_t>{});
   joinGotCards(role.card);
   run.roleJobID = role.ID;
@@ -107,6 +112,20 @@ void PassportLogic::loginRole() {
   kestrel::ui::ShowViewCmd(ModuleEnum::TopInfo).execute();
   kestrel::ui::ShowViewCmd(ModuleEnum::MagicWeapon).execute();
   dispatcher->DispatchEvent(PassportEvent::EVENT_LOGIN, kestrel::basic::Args{});
+}
+
+bool PassportLogic::setAsideDamagedRun() {
+  const std::optional<std::string> problem = storedRunProblem();
+  if (!problem) return false;
+  engine::Log::error("the stored run is set aside: " + *problem);
+  for (const char* key : {topinfo::TopInfoModule::kStoreKey, levels::LevelsModule::kLevelsKey,
+                          levels::LevelsModule::kBossKey, levels::LevelsModule::kNodeXKey,
+                          levels::LevelsModule::kNodeYKey, levels::LevelsModule::kChapterKey})
+    engine::PlayerPrefs::KeepAside(key);
+  ModulesManager::cleaModel();
+  ModulesManager::loadModel();
+  runSetAside_ = true;
+  return true;
 }
 
 void PassportLogic::onFinishLevelNode(kestrel::basic::EventData&) {

@@ -52,10 +52,19 @@ class PassportLogic : public kestrel::ui::basic::BaseService {
   void createRole(std::int32_t selRoleID, const std::array<std::int32_t, 3>& personality);
   // Shows the map, the top bar and the magic weapons, then dispatches "EVENT_LOGIN".
   void loginRole();
+  // A stored run that cannot be continued (run/passport/stored_run_check.h) is set aside: the
+  // values of its run state and map are copied under "<key>.damaged", the log names the key and
+  // the problem, the stored run is cleared (the progress and the settings stay) and every module
+  // is reloaded. Returns whether a run was set aside.
+  bool setAsideDamagedRun();
+  // A stored run was set aside since the last new run; the start menu says so.
+  bool runSetAside() const { return runSetAside_; }
 
  private:
   // After the last chapter's final node the run's role joins the cleared roles, stored at once.
   void onFinishLevelNode(kestrel::basic::EventData& e);
+
+  bool runSetAside_ = false;
 };
 
 class PassportModule : public kestrel::ui::basic::ModelServiceModule<PassportModel, PassportLogic> {

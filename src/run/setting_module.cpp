@@ -22,6 +22,34 @@ SettingModel& model() { return *ModulesManager::setting->model; }
 // The pack whose assets replace those of the interface pack for a language, or null.
 const char* languagePack(int lanID) { return lanID == 1 ? "res_tc.abd" : lanID == 2 ? "res_en.abd" : nullptr; }
 
+struct StoredSettings {
+  float mainVolume, bgVolume, effectVolume;
+  int lanID;
+};
+
+StoredSettings readSettings(const std::string& text) {
+  const nlohmann::json stored = nlohmann::json::parse(text, nullptr, false);
+  const std::string where = std::string("the stored \"") + SettingModule::kStoreKey + "\"";
+  const auto number = [](const nlohmann::json& v) { return v.is_number(); };
+  if (!stored.is_array() || stored.size() != 4 || !std::all_of(stored.begin(), stored.end(), number))
+    throw std::runtime_error(where + " is not four numbers");
+  const auto checked = [&](std::size_t at, const char* field, auto read) {
+    try {
+      return read(stored[at]);
+    } catch (const std::runtime_error& e) {
+      throw std::runtime_error(where + " " + field + " " + e.what());
+    }
+  };
+  const auto volume = [&](std::size_t at, const char* field) {
+    return checked(at, field, [](const nlohmann::json& v) { return engine::json::storedUnitReal(v); });
+  };
+  return {volume(0, "mainVolume"), volume(1, "bgVolume"), volume(2, "effectVolume"),
+          // Its stored form writes the language as a number that is read back cut to a whole one.
+          checked(3, "lanID", [](const nlohmann::json& v) {
+            return engine::json::storedInt(v, engine::json::Fraction::truncated);
+          })};
+}
+
 void setTaggedVolume(std::string_view tag, float volume) {
   if (engine::AudioSource* source = engine::AudioSource::findByTag(tag)) source->setVolume(volume);
 }
@@ -89,28 +117,11 @@ void SettingModule::storeLanguage(int lanID) {
 void SettingModule::loadModel() {
   model->mainVolume = model->bgVolume = model->effectVolume = 1;
   if (engine::PlayerPrefs::HasKey(kStoreKey)) {
-    const nlohmann::json stored = nlohmann::json::parse(engine::PlayerPrefs::GetString(kStoreKey), nullptr, false);
-    const auto number = [](const nlohmann::json& v) { return v.is_number(); };
-    if (!stored.is_array() || stored.size() != 4 || !std::all_of(stored.begin(), stored.end(), number))
-      throw std::runtime_error(std::string("the stored \"") + kStoreKey + "\" is not four numbers");
-    const auto checked = [&](std::size_t at, const char* field, auto read) {
-      try {
-        return read(stored[at]);
-      } catch (const std::runtime_error& e) {
-        throw std::runtime_error(std::string("the stored \"") + kStoreKey + "\" " + field + " " + e.what());
-      }
-    };
-    const auto volume = [&](std::size_t at, const char* field) {
-      return checked(at, field, [](const nlohmann::json& v) { return engine::json::storedUnitReal(v); });
-    };
-    const float main = volume(0, "mainVolume"), bg = volume(1, "bgVolume"), effect = volume(2, "effectVolume");
-    // Its stored form writes the language as a number that is read back cut to a whole one.
-    model->lanID = checked(3, "lanID", [](const nlohmann::json& v) {
-      return engine::json::storedInt(v, engine::json::Fraction::truncated);
-    });
-    model->mainVolume = main;
-    model->bgVolume = bg;
-    model->effectVolume = effect;
+    const StoredSettings stored = engine::PlayerPrefs::ReadText(kStoreKey, readSettings);
+    model->mainVolume = stored.mainVolume;
+    model->bgVolume = stored.bgVolume;
+    model->effectVolume = stored.effectVolume;
+    model->lanID = stored.lanID;
   }
   logic->changeOrLoadLanID(model->lanID);
   logic->setSoundsVolume(model->mainVolume, model->bgVolume, model->effectVolume);

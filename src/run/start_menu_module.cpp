@@ -20,6 +20,7 @@ void StartMenuPanel::Show(const kestrel::basic::Args& args) {
 }
 
 void StartMenuLogic::StartGame() {
+  ModulesManager::passport->logic->setAsideDamagedRun();
   ModulesManager::loadModel();
   kestrel::ui::HideViewCmd(ModuleEnum::START_MENU).execute();
   if (passport::PassportModel::hasRole())

@@ -23,8 +23,9 @@ class StartMenuPanel : public kestrel::ui::basic::BasePanel<StartMenuModule> {
 
 class StartMenuLogic : public kestrel::ui::basic::BaseService {
  public:
-  // Reloads every module from the store (a module that fails is logged and skipped), hides the
-  // start menu, then enters the stored run or, without one, opens role creation.
+  // Sets a stored run that cannot be continued aside, reloads every module from the store (a
+  // module that fails is logged and skipped), hides the start menu, then enters the stored run or,
+  // without one, opens role creation.
   void StartGame();
 };
 

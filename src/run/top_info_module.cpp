@@ -1,6 +1,7 @@
 #include "run/top_info_module.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -17,6 +18,19 @@ namespace modules::topinfo {
 
 namespace {
 TopInfoModel& model() { return *r3::shared::ModulesExtension::getUserData(); }
+
+// Sums of stored numbers and amounts from the tables are taken in 64 bits and held within their
+// bounds, so no amount can overflow a value of the run.
+std::int32_t within(std::int64_t value, std::int32_t low, std::int32_t high) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, low, high));
+}
+std::int32_t heldMoney(std::int64_t money) { return within(money, -TopInfoModel::kMoneyLimit, TopInfoModel::kMoneyLimit); }
+std::int32_t heldAxis(std::int64_t axis) {
+  return within(axis, -TopInfoModel::kPersonalityLimit, TopInfoModel::kPersonalityLimit);
+}
+std::int32_t heldHP(std::int64_t hp) {
+  return within(hp, 0, std::numeric_limits<std::int32_t>::max());
+}
 
 using Json = nlohmann::ordered_json;
 
@@ -170,26 +184,30 @@ void TopInfoLogic::updateHP(std::int32_t hp, std::int32_t hpMax) {
 void TopInfoLogic::addHP(std::int32_t n) {
   const HeroHurtHooks& hooks = heroHurtHooks();
   if (n < 0 && hooks.inBattleTurn && hooks.onHeroHurt && hooks.inBattleTurn()) hooks.onHeroHurt();
-  updateHP(model().hp + n, model().hpMax);
+  updateHP(heldHP(std::int64_t{model().hp} + n), model().hpMax);
 }
 
-void TopInfoLogic::addHPMax(std::int32_t n) { updateHP(model().hp + std::max(0, n), model().hpMax + n); }
+void TopInfoLogic::addHPMax(std::int32_t n) {
+  updateHP(heldHP(std::int64_t{model().hp} + std::max(0, n)), heldHP(std::int64_t{model().hpMax} + n));
+}
 
 bool TopInfoLogic::haveHP(std::int32_t n) const { return model().hp >= n; }
 bool TopInfoLogic::haveHPMax(std::int32_t n) const { return model().hpMax >= n; }
 
 void TopInfoLogic::updateMoney(std::int32_t money) {
-  model().money = money;
+  model().money = heldMoney(money);
   dispatch(TopInfoEvent::UpdateMoney);
 }
 
-void TopInfoLogic::addMoney(std::int32_t n) { updateMoney(model().money + n); }
+void TopInfoLogic::addMoney(std::int32_t n) { updateMoney(heldMoney(std::int64_t{model().money} + n)); }
 
-void TopInfoLogic::lostMoney(std::int32_t n) { updateMoney(std::max(0, model().money - n)); }
+void TopInfoLogic::lostMoney(std::int32_t n) {
+  updateMoney(heldMoney(std::max<std::int64_t>(0, std::int64_t{model().money} - n)));
+}
 
 bool TopInfoLogic::costMoney(std::int32_t n) {
   if (model().money < n) return false;
-  updateMoney(model().money - n);
+  updateMoney(heldMoney(std::int64_t{model().money} - n));
   return true;
 }
 
@@ -217,13 +235,13 @@ std::int32_t TopInfoLogic::getCardGetCount(std::int32_t cardID) const {
 }
 
 void TopInfoLogic::updatePersonality(const std::array<std::int32_t, 3>& values) {
-  model().personality = values;
+  for (std::size_t i = 0; i < values.size(); ++i) model().personality[i] = heldAxis(values[i]);
   dispatcher->DispatchEvent(TopInfoEvent::UpdatePerspnality, kestrel::basic::Args{values});
 }
 
 void TopInfoLogic::addPersonality(const std::array<std::int32_t, 3>& values) {
   std::array<std::int32_t, 3>& axes = model().personality;
-  for (std::size_t i = 0; i < axes.size(); ++i) axes[i] += values[i];
+  for (std::size_t i = 0; i < axes.size(); ++i) axes[i] = heldAxis(std::int64_t{axes[i]} + values[i]);
   dispatcher->DispatchEvent(TopInfoEvent::UpdatePerspnality, kestrel::basic::Args{values});
 }
 
@@ -247,10 +265,15 @@ void TopInfoModule::reset() {
   model->cardGetCountDic.clear();
 }
 
+TopInfoModel TopInfoModule::storedRun() {
+  if (!engine::PlayerPrefs::HasKey(kStoreKey)) return {};
+  return engine::PlayerPrefs::ReadText(kStoreKey, [](const std::string& text) { return readRunState(text, kStoreKey); });
+}
+
 void TopInfoModule::loadModel() {
   reset();
   if (!engine::PlayerPrefs::HasKey(kStoreKey)) return;
-  const TopInfoModel stored = readRunState(engine::PlayerPrefs::GetString(kStoreKey), kStoreKey);
+  const TopInfoModel stored = storedRun();
   model->hpMax = stored.hpMax;
   model->hp = stored.hp;
   logic->updateMoney(stored.money);

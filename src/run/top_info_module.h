@@ -23,6 +23,11 @@ class TopInfoPanel : public kestrel::ui::basic::BasePanel<TopInfoModule> {};
 
 class TopInfoModel {
  public:
+  // Money and each personality axis stay within plus and minus these; arithmetic on them
+  // saturates there, and a stored run beyond them is damaged.
+  static constexpr std::int32_t kMoneyLimit = 999'999'999;
+  static constexpr std::int32_t kPersonalityLimit = 99'999;
+
   std::string name;  // never set by the game
   std::int32_t hp = 0;
   std::int32_t hpMax = 0;
@@ -73,6 +78,7 @@ class TopInfoLogic : public kestrel::ui::basic::BaseService {
   bool haveHP(std::int32_t n) const;
   bool haveHPMax(std::int32_t n) const;
 
+  // Money, and each personality axis below, saturate at their limits.
   void updateMoney(std::int32_t money);
   void addMoney(std::int32_t n);
   // Takes what there is: money never goes below 0.
@@ -105,8 +111,11 @@ class TopInfoModule : public kestrel::ui::basic::ModelServiceModule<TopInfoModel
   void init() override;
   // The whole model as one JSON object; empty lists and an empty name are null.
   void saveModel() override;
-  // Resets the model, then takes every stored member but the name. A damaged text fails with the
-  // key named and leaves the reset model.
+  // The run as stored: the stored members over a reset model (none stored: the reset model). A
+  // damaged text fails with the key and the member named, and is kept aside in the store.
+  static TopInfoModel storedRun();
+  // Resets the model, then takes every stored member of storedRun() but the name. A damaged text
+  // fails as there and leaves the reset model.
   void loadModel() override;
   // Removes the stored run; the model in memory stays.
   void clearModel() override;

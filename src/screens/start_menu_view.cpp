@@ -50,10 +50,16 @@ void StartMenuView::Show(const kestrel::basic::Args& args) {
 }
 
 void StartMenuView::refreshButtons() {
+  passport::PassportLogic& progress = *ModulesManager::passport->logic;
+  progress.setAsideDamagedRun();
   const bool runExists = passport::PassportModel::hasRole();
   button("buttons/btnStart").gameObject().SetActive(!runExists);
   button("buttons/btnContinue").gameObject().SetActive(runExists);
   button("buttons/btnClear").gameObject().SetActive(runExists);
+  engine::GameObject* notice = gameObject().Find(kRunSetAsideNotice);
+  if (!notice)
+    throw std::runtime_error("start menu '" + gameObject().name + "' has no text '" + kRunSetAsideNotice + "'");
+  notice->SetActive(progress.runSetAside());
 }
 
 void StartMenuView::onStartOrContinue() { module()->logic->StartGame(); }

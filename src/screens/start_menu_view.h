@@ -23,6 +23,8 @@ class StartMenuView : public kestrel::ui::basic::BaseView<StartMenuModule, Start
  public:
   using Child = kestrel::ui::ViewChild<kStartMenuChildren>;
   static constexpr const char* kPlayersPage = "https://cloudpeak.example/players";
+  // The line that says a stored run could not be read and was set aside.
+  static constexpr const char* kRunSetAsideNotice = "txt_run_set_aside";
 
   // Opens a web page in the system browser; tests put their own here.
   std::function<void(const char* address)> openWebPage = openInBrowser;
@@ -31,7 +33,8 @@ class StartMenuView : public kestrel::ui::basic::BaseView<StartMenuModule, Start
   void bindButtons();
   // Shows the view with the buttons that fit whether a run exists.
   void Show(const kestrel::basic::Args& args) override;
-  // Start when no run exists; Continue and Clear when one does.
+  // Sets a stored run that cannot be continued aside first; then Start when no run exists,
+  // Continue and Clear when one does, and the notice while a run was set aside.
   void refreshButtons();
 
  private:

@@ -13,6 +13,7 @@
 #include "frame/tip_commands.h"
 #include "platform/player_prefs.h"
 #include "platform/ui/text.h"
+#include "run/setting_module.h"
 #include "run/start_menu_module.h"
 #include "support/screen_stand.h"
 
@@ -22,7 +23,7 @@ using AlertTip = modules::tipmanager::TipManagerEvent::AlertTip;
 using modules::startmenu::StartMenuView;
 using modules::tipmanager::TipManagerEvent;
 
-constexpr const char* kRun = R"({"hp": 20, "hpMax": 40, "money": 7, "roleJobID": 1})";
+constexpr const char* kRun = R"({"hp": 20, "hpMax": 40, "money": 7, "roleJobID": 1, "myCards": [10001, 10011]})";
 
 class StartMenuViewTest : public ::testing::Test {
  protected:
@@ -77,6 +78,24 @@ TEST_F(StartMenuViewTest, OffersStartWithoutARunAndContinueAndClearWithOne) {
     for (const char* button : {"buttons/btnStart", "buttons/btnContinue", "buttons/btnClear", "buttons/btnSet"})
       EXPECT_EQ(stand.isInteractable(button), stand.isVisible(button)) << button;
   }
+}
+
+TEST_F(StartMenuViewTest, AStoredRunThatCannotBeReadOffersNoContinueAndSaysSoInTheLanguageChosen) {
+  EXPECT_FALSE(stand.isVisible(StartMenuView::kRunSetAsideNotice));
+  for (const char* damaged : {R"({"hp": 20, "hpMax": 40, "roleJobID": 1})", "{}", "{hp"}) {
+    engine::PlayerPrefs::SetString("TopInfo", damaged);
+    ASSERT_TRUE(reshow());
+    EXPECT_TRUE(stand.isVisible("buttons/btnStart")) << damaged;
+    EXPECT_FALSE(stand.isVisible("buttons/btnContinue")) << damaged;
+    EXPECT_FALSE(stand.isVisible("buttons/btnClear")) << damaged;
+    EXPECT_TRUE(stand.isVisible(StartMenuView::kRunSetAsideNotice)) << damaged;
+    EXPECT_EQ(engine::PlayerPrefs::GetString("TopInfo.damaged"), damaged);
+    engine::PlayerPrefs::DeleteKey("TopInfo.damaged");
+  }
+  EXPECT_EQ(stand.text(StartMenuView::kRunSetAsideNotice), "存档中的这一局无法读取，可以开始新的一局。");
+  ModulesManager::setting->logic->changeOrLoadLanID(2);
+  ASSERT_TRUE(reshow());
+  EXPECT_EQ(stand.text(StartMenuView::kRunSetAsideNotice), "The stored run could not be read; a new run can be started.");
 }
 
 TEST_F(StartMenuViewTest, ClearAsksUnderTheButtonsTextAndOnYesKeepsOnlyTheProgress) {

@@ -1,10 +1,15 @@
 // The stored chapter map: its five keys and texts, the reset on load, and a damaged store.
+#include <optional>
+#include <stdexcept>
+#include <string>
+
 #include "platform/player_prefs.h"
 #include "platform/random.h"
 #include "run/levels_world.h"
 
 using namespace levels_test;
 using modules::levels::LevelsModel;
+using modules::levels::LevelsModule;
 
 namespace {
 
@@ -67,84 +72,78 @@ TEST_F(LevelsStoreTest, WithoutAStoredMapLoadingResetsAndSavingWritesNothing) {
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("LevelsChapter"));
 }
 
-TEST_F(LevelsStoreTest, ADamagedStoredMapIsDroppedWithAllItsKeys) {
+namespace {
+
+// Loads the stored map, which must fail with `error`; the model stays reset, and the stored text
+// stays where it was and is kept aside under "<key>.damaged".
+void expectRefused(LevelsModule& levels, const char* key, const std::string& error) {
+  const std::string damaged = engine::PlayerPrefs::GetString(key);
+  try {
+    levels.loadModel();
+    ADD_FAILURE() << key << " " << damaged << " was read";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(e.what(), error);
+  }
+  EXPECT_FALSE(levels.model->levelLayoutData) << error;
+  EXPECT_EQ(levels.model->currentChapter, 1) << error;
+  EXPECT_EQ(engine::PlayerPrefs::GetString(key), damaged) << error;
+  EXPECT_EQ(engine::PlayerPrefs::GetString(std::string(key) + ".damaged"), damaged) << error;
+  engine::PlayerPrefs::DeleteKey(std::string(key) + ".damaged");
+}
+
+}  // namespace
+
+TEST_F(LevelsStoreTest, ADamagedStoredMapFailsNamingItsKeyAndIsKeptAside) {
   struct Case {
     const char* key;
     const char* text;
     const char* error;
   };
   const Case cases[] = {
-      {"Levels", "[1, 2]", "the stored chapter map is dropped: the stored \"Levels\" is not 84 map nodes"},
-      {"Levels", "{{", "the stored chapter map is dropped: the stored \"Levels\" is not JSON"},
-      {"LevelsBoss", "not a node", "the stored chapter map is dropped: the stored \"LevelsBoss\" is not JSON"},
+      {"Levels", "[1, 2]", "the stored \"Levels\" is not 84 map nodes"},
+      {"Levels", "{{", "the stored \"Levels\" is not JSON"},
+      {"LevelsBoss", "not a node", "the stored \"LevelsBoss\" is not JSON"},
+      {"LevelsBoss", "[]", "the stored \"LevelsBoss\" is not a map node"},
   };
   for (const Case& c : cases) {
     levels->saveModel();
     engine::PlayerPrefs::SetString(c.key, c.text);
-    engine::Log::Capture errors;
-    levels->loadModel();
-    EXPECT_EQ(errors.errors(), std::vector<std::string>{c.error}) << c.key << " " << c.text;
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("Levels"));
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("LevelsChapter"));
-    EXPECT_FALSE(model().levelLayoutData);
-    EXPECT_EQ(model().currentChapter, 1);
-    model() = [&] {
-      LevelsModel restored;
-      restored.levelLayoutData = LevelGrid{};
-      restored.currentChapter = 2;
-      return restored;
-    }();
+    expectRefused(*levels, c.key, c.error);
+    model().levelLayoutData = LevelGrid{};
   }
 }
 
-TEST_F(LevelsStoreTest, ANodeWithAMissingOrWrongMemberDropsTheMap) {
-  nlohmann::json grid = nlohmann::json::parse(engine::PlayerPrefs::GetString("Levels"));
-  grid[40].erase("enterable");
-  engine::PlayerPrefs::SetString("Levels", grid.dump());
-  levels->loadModel();
-  EXPECT_FALSE(model().levelLayoutData);
-  EXPECT_FALSE(engine::PlayerPrefs::HasKey("LevelsBoss"));
-  ASSERT_EQ(log.errors().size(), 1u);
-  EXPECT_TRUE(log.contains("the stored chapter map is dropped"));
-
-  levels->saveModel();  // nothing: the map is gone
-  engine::Random::InitState(11);
-  logic().LayoutLevels();
-  levels->saveModel();
-  grid = nlohmann::json::parse(engine::PlayerPrefs::GetString("Levels"));
-  grid[0]["valid"] = "yes";
-  engine::PlayerPrefs::SetString("Levels", grid.dump());
-  levels->loadModel();
-  EXPECT_FALSE(model().levelLayoutData);
-  EXPECT_EQ(log.errors().size(), 2u);
-}
-
-TEST_F(LevelsStoreTest, ANodeNumberBeyondItsRangeDropsTheMapNamingTheNodeAndMember) {
+TEST_F(LevelsStoreTest, ANodeWithAMissingWrongOrOutOfRangeMemberFailsNamingTheNodeAndMember) {
   const struct {
     const char* key;
     int node;  // -1: the boss
     const char* member;
-    nlohmann::json value;
+    std::optional<nlohmann::json> value;  // none: the member is missing
     std::string error;
   } cases[] = {
+      {"Levels", 40, "enterable", std::nullopt, "the stored \"Levels\" node 40 has no member \"enterable\""},
+      {"Levels", 0, "valid", "yes", "the stored \"Levels\" node 0 member \"valid\" holds \"yes\", not true or false"},
       {"Levels", 40, "row", 1e10, "the stored \"Levels\" node 40 member \"row\" holds 10000000000.0, not a whole number"},
       {"Levels", 3, "evnetType", 4294967297LL,
        "the stored \"Levels\" node 3 member \"evnetType\" holds 4294967297, outside -2147483648..2147483647"},
-      {"Levels", 0, "littleRand", 1e300, "the stored \"Levels\" node 0 member \"littleRand\" holds 1e+300, not a number from 0 to 1"},
+      {"Levels", 0, "littleRand", 1e300,
+       "the stored \"Levels\" node 0 member \"littleRand\" holds 1e+300, not a number from 0 to 1"},
       {"LevelsBoss", -1, "evnetParam", 1.02e20,
        "the stored \"LevelsBoss\" member \"evnetParam\" holds 1.02e+20, not a whole number"},
-      {"LevelsBoss", -1, "littleRand", -0.5, "the stored \"LevelsBoss\" member \"littleRand\" holds -0.5, not a number from 0 to 1"},
+      {"LevelsBoss", -1, "littleRand", -0.5,
+       "the stored \"LevelsBoss\" member \"littleRand\" holds -0.5, not a number from 0 to 1"},
   };
   for (const auto& c : cases) {
-    levels->saveModel();
-    nlohmann::json stored = nlohmann::json::parse(engine::PlayerPrefs::GetString(c.key));
-    (c.node < 0 ? stored : stored[static_cast<std::size_t>(c.node)])[c.member] = c.value;
-    engine::PlayerPrefs::SetString(c.key, stored.dump());
-    engine::Log::Capture errors;
-    levels->loadModel();
-    EXPECT_EQ(errors.errors(), std::vector<std::string>{"the stored chapter map is dropped: " + c.error});
-    EXPECT_FALSE(model().levelLayoutData) << c.error;
     engine::Random::InitState(11);
     logic().LayoutLevels();
+    levels->saveModel();
+    nlohmann::json stored = nlohmann::json::parse(engine::PlayerPrefs::GetString(c.key));
+    nlohmann::json& node = c.node < 0 ? stored : stored[static_cast<std::size_t>(c.node)];
+    if (c.value)
+      node[c.member] = *c.value;
+    else
+      node.erase(c.member);
+    engine::PlayerPrefs::SetString(c.key, stored.dump());
+    expectRefused(*levels, c.key, c.error);
   }
 }

@@ -27,6 +27,15 @@ class PassportModuleTest : public passporttest::PassportWorld {
   modules::passport::PassportLogic& logic = *passport->logic;
   modules::topinfo::TopInfoModel& run = *topInfo->model;
 
+  // Role 1 with what a run needs to be continued: HP and a deck of a known card.
+  RoleBaseVo& playableRole() {
+    BaseData::CardBaseMap[1001].ID = 1001;
+    RoleBaseVo& playable = role(1, 0);
+    playable.propSn = 30;
+    playable.card = std::vector<std::int32_t>{1001};
+    return playable;
+  }
+
   // The map has moved on to `chapter` when the node is finished.
   void finishNode(std::int32_t roleID, std::int32_t chapter) {
     run.roleJobID = roleID;
@@ -175,7 +184,7 @@ TEST_F(PassportModuleTest, StartingWithoutARunOpensRoleCreationAndContinuingEnte
   EXPECT_EQ(shown, (std::vector<Shown>{{kHide, 2}, {kShow, 3}}));
 
   shown.clear();
-  role(1, 0).InitialCoin = 40;
+  playableRole().InitialCoin = 40;
   passport->logic->createRole(1, {0, 0, 0});
   run.money = 0;  // continuing reloads the stored run
   startMenu->logic->StartGame();
@@ -186,7 +195,8 @@ TEST_F(PassportModuleTest, StartingWithoutARunOpensRoleCreationAndContinuingEnte
 
 TEST_F(PassportModuleTest, StartingGoesOnWhenAModuleFailsToLoad) {
   engine::PlayerPrefs::SetString("PP_GotCards", "[1, \"two\"]");
-  engine::PlayerPrefs::SetString("TopInfo", R"({"hp": 12, "hpMax": 30, "money": 5, "roleJobID": 1})");
+  playableRole();
+  engine::PlayerPrefs::SetString("TopInfo", R"({"hp": 12, "hpMax": 30, "money": 5, "roleJobID": 1, "myCards": [1001]})");
   startMenu->logic->StartGame();
   EXPECT_TRUE(log.contains("loadModel of module 1 failed: the stored \"PP_GotCards\" is not an array"));
   EXPECT_EQ(run.hp, 12);  // the modules after the failing one were loaded

@@ -48,6 +48,7 @@ class PassportWorld : public ::testing::Test {
 
   static void resetTables() {
     BaseData::RoleBaseMap.clear();
+    BaseData::CardBaseMap.clear();
     BaseData::InitialDispositionBaseMap.clear();
     BaseData::LevelsBaseMap.clear();
     BaseData::LanguageBaseMap.clear();

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
+
+#include <array>
 #include <string>
 #include <vector>
 
@@ -245,6 +248,42 @@ TEST_F(TopInfoModuleTest, PayingNeedsEnoughMoneyWhileALossTakesWhatThereIs) {
   logic.addMoney(-20);  // only a loss is floored
   EXPECT_EQ(model.money, -20);
   EXPECT_EQ(log.events.size(), 4u);
+}
+
+TEST_F(TopInfoModuleTest, MoneyPersonalityAndHPSaturateInsteadOfOverflowing) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kMoney = TopInfoModel::kMoneyLimit;
+  constexpr std::int32_t kAxis = TopInfoModel::kPersonalityLimit;
+  struct Case {
+    const char* what;
+    void (*change)(TopInfoLogic&);
+    std::int32_t money;
+    std::array<std::int32_t, 3> personality;
+    std::int32_t hp, hpMax;
+  };
+  const Case cases[] = {
+      {"add money", [](TopInfoLogic& l) { l.addMoney(kMax); }, kMoney, {1, 2, 3}, 30, 40},
+      {"add a debt", [](TopInfoLogic& l) { l.addMoney(kMin); }, -kMoney, {1, 2, 3}, 30, 40},
+      {"lose a negative sum", [](TopInfoLogic& l) { l.lostMoney(kMin); }, kMoney, {1, 2, 3}, 30, 40},
+      {"pay a negative price", [](TopInfoLogic& l) { EXPECT_TRUE(l.costMoney(kMin)); }, kMoney, {1, 2, 3}, 30, 40},
+      {"set money", [](TopInfoLogic& l) { l.updateMoney(kMax); }, kMoney, {1, 2, 3}, 30, 40},
+      {"add personality", [](TopInfoLogic& l) { l.addPersonality({kMax, kMin, 5}); }, 50, {kAxis, -kAxis, 8}, 30, 40},
+      {"set personality", [](TopInfoLogic& l) { l.updatePersonality({kMin, 0, kMax}); }, 50, {-kAxis, 0, kAxis}, 30, 40},
+      {"heal", [](TopInfoLogic& l) { l.addHP(kMax); }, 50, {1, 2, 3}, 40, 40},
+      {"hurt", [](TopInfoLogic& l) { l.addHP(kMin); }, 50, {1, 2, 3}, 0, 40},
+      {"raise the maximum", [](TopInfoLogic& l) { l.addHPMax(kMax); }, 50, {1, 2, 3}, kMax, kMax},
+      {"lower the maximum", [](TopInfoLogic& l) { l.addHPMax(kMin); }, 50, {1, 2, 3}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    setRun(30, 40, 50);
+    model.personality = {1, 2, 3};
+    c.change(logic);
+    EXPECT_EQ(model.money, c.money) << c.what;
+    EXPECT_EQ(model.personality, c.personality) << c.what;
+    EXPECT_EQ(model.hp, c.hp) << c.what;
+    EXPECT_EQ(model.hpMax, c.hpMax) << c.what;
+  }
 }
 
 TEST_F(TopInfoModuleTest, ObtainedCardsJoinTheDeckTheProgressRecordAndTheTally) {

@@ -10,6 +10,12 @@ namespace modules::levels {
 
 using ::LevelEventType;  // what entering a node opens; lives beside the map record
 
+// One of the kinds above; a stored node of any other kind could never be entered or finished.
+inline constexpr bool isKnownNodeType(std::int32_t type) {
+  return type >= static_cast<std::int32_t>(LevelEventType::MONSTER) &&
+         type <= static_cast<std::int32_t>(LevelEventType::STORY_BOSS);
+}
+
 struct NodeVo {
   static constexpr std::int32_t kBossCol = 999;
 
