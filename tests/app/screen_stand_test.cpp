@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/engine_setup.h"
+#include "platform/physics/box_collider_2d.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/widgets/button.h"
@@ -28,6 +29,13 @@ class Draggable : public engine::Cloneable<Draggable>, public engine::IDragHandl
  public:
   int drags = 0;
   void OnDrag(const engine::PointerEventData&) override { ++drags; }
+};
+
+// Counts the clicks on its object.
+class Clickable : public engine::Cloneable<Clickable>, public engine::IPointerClickHandler {
+ public:
+  int clicks = 0;
+  void OnPointerClick(const engine::PointerEventData&) override { ++clicks; }
 };
 
 struct ScreenSize {
@@ -204,6 +212,30 @@ TEST_P(ScreenStandTest, ADragIsNoClick) {
   EXPECT_EQ(clicked, (std::vector<std::string>{"item", "card"}));
 }
 
+TEST_P(ScreenStandTest, AWorldBodyIsPressedWhereTheCameraShowsItUnlessTheInterfaceCoversIt) {
+  GameObject* monster = GameObject::create("monster");
+  monster->transform().setLocalPosition({3, 1, 0});
+  monster->transform().setLocalScale({2, 2, 1});
+  auto* collider = monster->AddComponent<engine::BoxCollider2D>();
+  collider->offset = {0.5f, 0.25f};  // its middle at world (4, 1.5)
+  auto* clickable = monster->AddComponent<Clickable>();
+  box("card", uiroot, {-400, -300}, {100, 150});
+  stand.lookUnder("");
+
+  stand.click("monster");
+  EXPECT_EQ(clickable->clicks, 1);
+  const Vector2 aimed = engine.camera.screenToWorld(stand.screenPoint("monster"));
+  EXPECT_NEAR(aimed.x, 4, 1e-4);
+  EXPECT_NEAR(aimed.y, 1.5, 1e-4);
+  // A card dragged onto it ends over it, as aiming a card does.
+  stand.drag("uiroot/card", "monster");
+  EXPECT_EQ(engine.input.hoveredObject(), monster);
+
+  box("tip", uiroot, {400, 150}, {100, 100});  // over the body's middle
+  stand.click("monster");
+  EXPECT_EQ(clickable->clicks, 1);
+}
+
 TEST_P(ScreenStandTest, TheScreenshotShowsTheElementWhereThePointerAims) {
   box("backdrop", uiroot, {0, 0}, {200, 200}, {0, 0, 1, 1});
   box("red", uiroot, {-500, 250}, {120, 60}, {1, 0, 0, 1});
@@ -285,18 +317,22 @@ TEST_P(ScreenStandTest, StepsItCannotTakeNameTheElement) {
     return "no failure";
   };
   EXPECT_EQ(failure([&] { stand.find("panel/nope/deeper"); }),
-            "screen stand: no element 'panel/nope/deeper' under 'uiroot': 'panel' has no child 'nope' (its children: "
+            "screen stand: no element 'panel/nope/deeper' under 'uiroot': 'panel' has no child 'nope' (there are: "
             "ok, cancel)");
   EXPECT_EQ(failure([&] { stand.click("panel/ok"); }),
             "screen stand: cannot aim at 'panel/ok' under 'uiroot': it is not shown");
   EXPECT_EQ(failure([&] { stand.text("panel/cancel"); }), "screen stand: 'panel/cancel' under 'uiroot' has no text");
   EXPECT_EQ(failure([&] { stand.isInteractable("panel"); }),
             "screen stand: 'panel' under 'uiroot' has no button or other control");
-  for (const char* root : {"gone", ""}) {
-    stand.lookUnder(root);
-    EXPECT_EQ(failure([&] { stand.find("panel"); }), "screen stand: no root '" + std::string(root) + "' on the stage");
-    EXPECT_FALSE(stand.exists("panel"));
-  }
+  stand.lookUnder("gone");
+  EXPECT_EQ(failure([&] { stand.find("panel"); }), "screen stand: no root 'gone' on the stage");
+  EXPECT_FALSE(stand.exists("panel"));
+  stand.lookUnder("");
+  EXPECT_EQ(failure([&] { stand.find("nope"); }),
+            "screen stand: no element 'nope' on the stage: the stage has no top-level object 'nope' (there are: "
+            "Main Camera, uiroot)");
+  EXPECT_FALSE(stand.exists(""));
+  EXPECT_TRUE(stand.exists("uiroot/panel"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "platform/input/event_system.h"
+#include "platform/physics/box_collider_2d.h"
 #include "platform/render/camera.h"
 #include "platform/scene/stage.h"
 #include "platform/ui/canvas.h"
@@ -52,6 +53,12 @@ Rect shownPart(const GameObject& go) {
   return shown;
 }
 
+// A world body is aimed at in the middle of its collider, or at its position without one.
+Vector2 bodyCentre(const GameObject& body) {
+  const auto* collider = body.GetComponent<engine::BoxCollider2D>();
+  return body.transform().TransformPoint(collider ? collider->offset : Vector2{});
+}
+
 bool isEmpty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
 
 bool isWithin(const GameObject* go, const GameObject& ancestor) {
@@ -79,9 +86,13 @@ GameObject* childNamed(const std::vector<std::shared_ptr<GameObject>>& children,
   return found;
 }
 
-std::string childNames(const GameObject& go) {
+const std::vector<std::shared_ptr<GameObject>>& childrenOf(const GameObject* go) {
+  return go ? go->children() : engine::Stage::current().roots();
+}
+
+std::string childNames(const GameObject* go) {
   std::string names;
-  for (const auto& child : go.children()) names += (names.empty() ? "" : ", ") + child->name;
+  for (const auto& child : childrenOf(go)) names += (names.empty() ? "" : ", ") + child->name;
   return names.empty() ? "none" : names;
 }
 
@@ -106,8 +117,7 @@ Descent descend(GameObject* from, std::string_view path) {
   Descent d{from, path};
   while (!d.rest.empty()) {
     const auto slash = d.rest.find('/');
-    const auto& children = d.at ? d.at->children() : engine::Stage::current().roots();
-    GameObject* next = childNamed(children, d.rest.substr(0, slash));
+    GameObject* next = childNamed(childrenOf(d.at), d.rest.substr(0, slash));
     if (!next) break;
     d.at = next;
     d.rest = slash == std::string_view::npos ? std::string_view{} : d.rest.substr(slash + 1);
@@ -130,29 +140,32 @@ ScreenStand::~ScreenStand() {
 }
 
 std::string ScreenStand::describe(std::string_view path) const {
-  return "'" + std::string(path) + "' under '" + root_ + "'";
+  return "'" + std::string(path) + "' " + (root_.empty() ? "on the stage" : "under '" + root_ + "'");
 }
 
 GameObject& ScreenStand::find(std::string_view path) const {
   const Descent root = descend(nullptr, root_);
-  if (!root.at || !root.rest.empty()) throw StandError("screen stand: no root '" + root_ + "' on the stage");
+  if (!root.rest.empty()) throw StandError("screen stand: no root '" + root_ + "' on the stage");
   const Descent found = descend(root.at, path);
-  if (!found.rest.empty())
-    throw StandError("screen stand: no element " + describe(path) + ": '" + found.at->name + "' has no child '" +
-                     std::string(found.rest.substr(0, found.rest.find('/'))) +
-                     "' (its children: " + childNames(*found.at) + ")");
+  if (!found.at || !found.rest.empty()) {
+    const std::string holder = found.at ? "'" + found.at->name + "' has no child" : "the stage has no top-level object";
+    throw StandError("screen stand: no element " + describe(path) + ": " + holder + " '" +
+                     std::string(found.rest.substr(0, found.rest.find('/'))) + "' (there are: " + childNames(found.at) +
+                     ")");
+  }
   return *found.at;
 }
 
 bool ScreenStand::exists(std::string_view path) const {
   const Descent root = descend(nullptr, root_);
-  return root.at && root.rest.empty() && descend(root.at, path).rest.empty();
+  const Descent found = descend(root.at, path);
+  return root.rest.empty() && found.at && found.rest.empty();
 }
 
 Vector2 ScreenStand::screenPoint(std::string_view path) const {
   const GameObject& go = find(path);
-  if (!go.rectTransform()) throw StandError("screen stand: " + describe(path) + " is no interface element");
   settle();
+  if (!go.rectTransform()) return camera().worldToScreen(bodyCentre(go));
   const Rect shown = shownPart(go);
   const engine::RectTransform& rect = *go.rectTransform();
   const Vector2 world = isEmpty(shown) ? go.transform().TransformPoint(rect.rect().center()) : shown.center();

@@ -29,8 +29,9 @@ class ScreenStand {
   // Frames a drag takes between press and release, so that drag handlers and hover see the way.
   static constexpr int kDragSteps = 4;
 
-  // Element paths start at `root`, a path from a top-level object ("gameroot/uiroot"). It is looked
-  // up afresh at every step: screens are built again each time they are shown.
+  // Element paths start at `root`, a path from a top-level object ("gameroot/uiroot"), or at the
+  // stage's top-level objects when it is empty (world bodies are top-level). It is looked up afresh
+  // at every step: screens are built again each time they are shown.
   ScreenStand(engine::App& app, engine::RenderService& render, std::string root = "gameroot/uiroot");
   ~ScreenStand();
   ScreenStand(const ScreenStand&) = delete;
@@ -42,7 +43,8 @@ class ScreenStand {
   engine::GameObject& find(std::string_view path) const;
   bool exists(std::string_view path) const;
   // Where the pointer goes for the element, in screen pixels: the centre of the part of its
-  // rectangle that lies inside its masks and the screen (its plain centre when no part does).
+  // rectangle that lies inside its masks and the screen (its plain centre when no part does); for a
+  // world body the middle of its collider.
   engine::Vector2 screenPoint(std::string_view path) const;
 
   // Pointer steps. Each runs the frames that deliver it: a click presses in one frame and releases
