@@ -11,6 +11,8 @@
 
 #include "../tests/data/table_file_builder.h"
 #include "data/base_data.h"
+#include "data/table_checksums.h"
+#include "data/table_file_blocks.h"
 #include "platform/app.h"
 #include "platform/log.h"
 
@@ -83,6 +85,14 @@ void BM_LoadTableFile(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * generatedFile().size()));
 }
 BENCHMARK(BM_LoadTableFile)->Unit(benchmark::kMillisecond);
+
+// The same file as the compiler writes it, ending with the checksums the load checks first.
+void BM_LoadCheckedTableFile(benchmark::State& state) {
+  static const Bytes checked = withChecksumBlock(generatedFile(), chainedBlocks(generatedFile()));
+  loadEachIteration(state, checked);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * checked.size()));
+}
+BENCHMARK(BM_LoadCheckedTableFile)->Unit(benchmark::kMillisecond);
 
 // The frames and per-table steps of the load alone: the same twenty tables, all empty.
 void BM_LoadFramesOnly(benchmark::State& state) { loadEachIteration(state, emptyTablesFile()); }

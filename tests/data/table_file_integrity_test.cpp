@@ -161,6 +161,15 @@ TEST_F(TableFileIntegrityTest, ABlockAfterTheChecksumsIsRefusedAndAFileWithoutTh
   EXPECT_EQ(BaseData::CardBaseMap.at(10001).use, static_cast<std::int32_t>(0xFFABCDEF));
 }
 
+TEST(TableChecksumsTest, Crc32IsTheOneZipAndPngUse) {
+  const auto crcOf = [](std::string_view text) {
+    return crc32({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  };
+  EXPECT_EQ(crcOf(""), 0x00000000u);
+  EXPECT_EQ(crcOf("123456789"), 0xCBF43926u);  // the standard check value
+  EXPECT_EQ(crcOf("The quick brown fox jumps over the lazy dog"), 0x414FA339u);
+}
+
 TEST(Utf8TextTest, FindsTheFirstByteThatIsNotUtf8) {
   const struct {
     std::string text;
