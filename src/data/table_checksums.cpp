@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 
 #include "data/byte_array.h"
 #include "data/table_file_blocks.h"
