@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "app/boot/cg_movie.h"
 #include "app/boot/launch.h"
 #include "boot_fixture.h"
+#include "data/table_file_blocks.h"
 #include "data/table_file_builder.h"
 #include "frame/ui/base_panel.h"
 #include "frame/ui/uguiroot.h"
@@ -149,6 +151,19 @@ void writeTablesWithoutTheCards(const std::filesystem::path& dir) {
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// Flips a bit of the first card's ID, which would otherwise load as another card.
+void flipAByteOfTheFirstCard(const std::filesystem::path& dir) {
+  const auto file = dir / "data.tbl";
+  std::vector<std::uint8_t> bytes(std::filesystem::file_size(file));
+  std::ifstream(file, std::ios::binary)
+      .read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  for (const TableBlock& block : chainedBlocks(bytes)) {
+    if (block.name == "CardBaseVo") bytes[block.at + kBlockHeaderSize + 3] ^= 0x01;
+  }
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 }  // namespace
 
 TEST(Boot, DamagedStartFilesStopTheBootWithOneErrorOnTheLoadingScreen) {
@@ -157,6 +172,9 @@ TEST(Boot, DamagedStartFilesStopTheBootWithOneErrorOnTheLoadingScreen) {
        ".*/data\\.tbl: cannot open the table file"},
       {"truncated", truncateTables, ".*/data\\.tbl: table [A-Za-z]+ at byte [0-9]+: .+"},
       {"missing_table", writeTablesWithoutTheCards, ".*/data\\.tbl: table CardBaseVo at byte [0-9]+: missing: .+"},
+      {"flipped_card_byte", flipAByteOfTheFirstCard,
+       ".*/data\\.tbl: table CardBaseVo at byte [0-9]+: the block's bytes do not match their checksum \\(damaged "
+       "file\\)"},
       {"no_battle_pack", [](const auto& dir) { std::filesystem::remove(dir / "battle.abd"); },
        ".*/battle\\.abd: the game cannot start without this resource pack"},
   };
