@@ -12,11 +12,6 @@ namespace engine {
 
 namespace {
 
-struct AnchorPreset {
-  std::string_view name;
-  Vector2 anchorMin, anchorMax, pivot;
-};
-
 // The pivot sits where the anchors do, so that the position is the offset from that corner or edge.
 constexpr std::array<AnchorPreset, 16> kAnchorPresets = {{
     {"top-left", {0, 1}, {0, 1}, {0, 1}},
@@ -70,6 +65,8 @@ void readScaleAndRotation(FieldReader& fields, Transform& transform) {
 }
 
 }  // namespace
+
+std::span<const AnchorPreset> anchorPresets() { return kAnchorPresets; }
 
 void readRectPlacement(FieldReader& fields, RectTransform& rect) {
   fields.read("anchorMin", rect.anchorMin);
