@@ -56,7 +56,7 @@ void StartMenuView::refreshButtons() {
   button("buttons/btnStart").gameObject().SetActive(!runExists);
   button("buttons/btnContinue").gameObject().SetActive(runExists);
   button("buttons/btnClear").gameObject().SetActive(runExists);
-  engine::GameObject* notice = gameObject().Find(kRunSetAsideNotice);
+  engine::GameObject* notice = Child(kRunSetAsideNotice).findIn(gameObject());
   if (!notice)
     throw std::runtime_error("start menu '" + gameObject().name + "' has no text '" + kRunSetAsideNotice + "'");
   notice->SetActive(progress.runSetAside());

@@ -14,7 +14,7 @@ namespace modules::startmenu {
 // Every child the view binds, from the panel's root.
 inline constexpr std::string_view kStartMenuPaths[] = {"buttons/btnStart", "buttons/btnContinue", "buttons/btnClear",
                                                        "buttons/btnSet",   "buttons/btnInfo",     "buttons/btnExit",
-                                                       "btnGroup"};
+                                                       "btnGroup",         "txt_run_set_aside"};
 inline constexpr kestrel::ui::basic::ModuleEntry kStartMenuEntry = kestrel::ui::basic::moduleEntry<StartMenuModule>();
 inline constexpr kestrel::ui::ViewChildren kStartMenuChildren{"StartMenuView", kStartMenuEntry.pack,
                                                               kStartMenuEntry.prefab, "", kStartMenuPaths};
