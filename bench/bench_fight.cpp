@@ -14,6 +14,8 @@
 
 #include "battle/battle_event.h"
 #include "battle/battle_module.h"
+#include "battle/battle_presentation.h"
+#include "battle_view/scene_presentation.h"
 #include "data/base_data.h"
 #include "frame/asset_bundle_manager.h"
 #include "frame/commands.h"
@@ -203,7 +205,8 @@ class Fight {
     topInfo.init();
     battle.init();
     kestrel::basic::PathManager::setStreamingAssetsPath(streaming.string());
-    battle.logic->playMagic = {};
+    modules::battle::presentFightsOnScene();
+    modules::battle::battlePresentation().playMagic = modules::battle::BattlePresentation{}.playMagic;
     kestrel::basic::EventDispatcher::globalDispatcher().AddEventListener(
         BattleEvent::BattleFinish, kestrel::basic::Listener::of(this, &Fight::onFinish));
     kestrel::basic::EventDispatcher::globalDispatcher().AddEventListener(

@@ -8,6 +8,7 @@
 #include "platform/render/render_components.h"
 #include "platform/ui/layout/layout_service.h"
 #include "platform/ui/widgets/register_ui_components.h"
+#include "screens/screen_parts.h"
 #include "uikit/register_uikit_components.h"
 
 namespace app {
@@ -43,6 +44,7 @@ EngineSetup::EngineSetup(engine::App& app, EngineOptions options)
   stage.addService(std::make_unique<engine::LayoutService>(stage));
   render.drawFrames = !options.headless;  // headless frames are only looked at as screenshots
   installClipResolver();
+  modules::showGameOnScreens();
 }
 
 void registerComponents() {

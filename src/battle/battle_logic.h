@@ -28,10 +28,6 @@ using HurtTally = std::vector<std::pair<std::shared_ptr<MonsterLogic>, std::int3
 
 class BattleLogic : public kestrel::ui::basic::BaseService {
  public:
-  // Plays a magic effect (attacker, target or none for the default one, MagicBaseVo ID). It runs
-  // PlayMagicCmd; a headless stand may put an observer in its place.
-  std::function<void(const std::shared_ptr<BaseRoleLogic>&, const std::shared_ptr<BaseRoleLogic>&, std::int32_t)>
-      playMagic;
   // Set by the battle screen: shows the targeting arrow at a card's world position.
   std::function<void(engine::Vector3)> StartUseTargetArrow;
 
@@ -153,7 +149,7 @@ class BattleLogic : public kestrel::ui::basic::BaseService {
   // which goes when the fight's screen closes or the next fight starts.
   void leaveBattlefield();
 
-  // Plays a magic effect through playMagic when the ID is > 0.
+  // Plays a magic effect through the battle presentation when the ID is > 0.
   void playMagicCmd(const std::shared_ptr<BaseRoleLogic>& attacker, const std::shared_ptr<BaseRoleLogic>& target,
                     std::int32_t magicID) const;
 

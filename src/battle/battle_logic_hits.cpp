@@ -4,8 +4,8 @@
 
 #include "battle/battle_event.h"
 #include "battle/battle_logic.h"
+#include "battle/battle_presentation.h"
 #include "battle/roles/battle_access.h"
-#include "battle_view/monster.h"
 #include "data/base_data.h"
 #include "data/records/battle/tables_extensions.h"
 #include "frame/event_dispatcher.h"
@@ -41,7 +41,7 @@ void BattleLogic::bringInMonsters() {
 void BattleLogic::joinFight(const std::shared_ptr<MonsterLogic>& monster) {
   monster->joinedFrame = engine::Time::frameCount();
   battleModel().enemyStates.push_back(monster);
-  Monster::create(monster);
+  battlePresentation().showMonster(monster);
 }
 
 void BattleLogic::onAttackTarget(kestrel::basic::EventData& event) {

@@ -6,6 +6,7 @@
 
 #include "battle/battle_event.h"
 #include "battle/battle_logic.h"
+#include "battle/battle_presentation.h"
 #include "battle/battle_vos_extends.h"
 #include "battle/buffs/buff_effects.h"
 #include "battle/roles/battle_access.h"
@@ -120,7 +121,7 @@ void BattleLogic::onBuffAdded(kestrel::basic::EventData& event) {
 
 void BattleLogic::playMagicCmd(const std::shared_ptr<BaseRoleLogic>& attacker,
                                const std::shared_ptr<BaseRoleLogic>& target, std::int32_t magicID) const {
-  if (magicID > 0 && playMagic) playMagic(attacker, target, magicID);
+  if (magicID > 0) battlePresentation().playMagic(attacker, target, magicID);
 }
 
 }  // namespace modules::battle

@@ -6,13 +6,9 @@
 #include "frame/asset_bundle_manager.h"
 #include "frame/global_coroutine.h"
 #include "frame/modules_manager.h"
-#include "frame/ui/uguiroot.h"
-#include "platform/audio/audio_source.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
-#include "platform/render/camera.h"
-#include "platform/render/screen_fit.h"
 
 namespace modules::setting {
 
@@ -49,19 +45,20 @@ StoredSettings readSettings(const std::string& text) {
             return engine::json::storedInt(v, engine::json::Fraction::truncated);
           })};
 }
-
-void setTaggedVolume(std::string_view tag, float volume) {
-  if (engine::AudioSource* source = engine::AudioSource::findByTag(tag)) source->setVolume(volume);
-}
 }  // namespace
+
+SettingsPresentation& settingsPresentation() {
+  static SettingsPresentation presentation;
+  return presentation;
+}
 
 void SettingLogic::setSoundsVolume(float main, float bg, float effect) {
   SettingModel& m = model();
   m.mainVolume = main;
   m.bgVolume = bg;
   m.effectVolume = effect;
-  setTaggedVolume("effectSound", main * effect);
-  setTaggedVolume("bgSound", main * bg);
+  settingsPresentation().setVolume("effectSound", main * effect);
+  settingsPresentation().setVolume("bgSound", main * bg);
 }
 
 void SettingLogic::changeOrLoadLanID(int lanID) {
@@ -86,13 +83,7 @@ engine::Routine SettingLogic::loadLanguagePack(std::string pack) {
   engine::Log::info("loaded lan " + pack);
 }
 
-void SettingLogic::SetResolution(int width, int height) {
-  engine::Camera* camera = engine::Camera::main();
-  if (!camera) return;
-  engine::applyScreenFit(*camera, width, height);
-  if (engine::Canvas* root = kestrel::uguihelp::UguiRoot::rootCanvas())
-    if (engine::RectTransform* rect = root->gameObject().rectTransform()) engine::fitScreenCanvas(*camera, *rect);
-}
+void SettingLogic::SetResolution(int width, int height) { settingsPresentation().fitScreen(width, height); }
 
 void SettingModule::init() {
   createModelAndService();

@@ -1,8 +1,10 @@
 #pragma once
 // The settings: three volumes and the language, kept across every clear of the run and applied at
 // start-up; and the screen fitting that picks the interface size and camera size for a screen.
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "frame/base_service.h"
 #include "frame/feature_module.h"
@@ -26,6 +28,18 @@ class SettingModel {
 struct SettingEvent {
   static constexpr const char* LanChanged = "LanChanged";
 };
+
+// What the settings change outside the rules: the sound players' volume and the screen fitting.
+// The screens fill it in; left empty, nothing is heard or fitted.
+struct SettingsPresentation {
+  // The players of that tag play at `volume`.
+  std::function<void(std::string_view tag, float volume)> setVolume = [](std::string_view, float) {};
+  // The camera and the interface root fit a screen of width × height pixels.
+  std::function<void(int width, int height)> fitScreen = [](int, int) {};
+};
+
+// The program's one presentation of the settings.
+SettingsPresentation& settingsPresentation();
 
 class SettingLogic : public kestrel::ui::basic::BaseService {
  public:

@@ -2,16 +2,18 @@
 
 #include "frame/commands.h"
 #include "frame/modules_manager.h"
-#include "screens/start_menu_view.h"
 #include "run/passport_module.h"
 
 namespace modules::startmenu {
 
+std::function<StartMenuPanel::View*(StartMenuPanel&)>& StartMenuPanel::viewMaker() {
+  static std::function<View*(StartMenuPanel&)> maker;
+  return maker;
+}
+
 void StartMenuPanel::Init() {
   BasePanel::Init();
-  StartMenuView* view = createView<StartMenuView>(gameObject());
-  view->bindButtons();
-  view_ = view;
+  if (viewMaker()) view_ = viewMaker()(*this);
 }
 
 void StartMenuPanel::Show(const kestrel::basic::Args& args) {

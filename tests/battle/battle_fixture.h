@@ -1,11 +1,13 @@
 #pragma once
 // The battle module with the run state and the progress record it reads, over empty tables that
-// each test fills in code.
+// each test fills in code; fights are shown on the scene as in the game.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "battle/battle_module.h"
+#include "battle/battle_presentation.h"
+#include "battle_view/scene_presentation.h"
 #include "data/base_data.h"
 #include "frame/modules_manager.h"
 #include "run/passport_module.h"
@@ -27,8 +29,10 @@ class BattleFixture : public ::testing::Test {
     ModulesManager::passport = &passport;
     ModulesManager::battle = &battle;
     ModulesManager::topInfo = &topInfo;
+    modules::battle::presentFightsOnScene();
   }
   ~BattleFixture() override {
+    modules::battle::battlePresentation() = {};
     ModulesManager::passport = nullptr;
     ModulesManager::battle = nullptr;
     ModulesManager::topInfo = nullptr;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/play/play_magic_cmd.h"
+#include "battle_view/play_magic_cmd.h"
 #include "battle_scene_fixture.h"
 #include "data/base_data.h"
 #include "platform/scene/game_object.h"

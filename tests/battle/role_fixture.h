@@ -16,7 +16,9 @@ class RoleFixture : public BattleFixture {
   // The recorder hears the effects of firings and hits; the effect that announces an added buff is
   // left out, as tests add buffs to set a fight up.
   RoleFixture() {
-    battle.logic->playMagic = [this](const auto&, const auto&, std::int32_t magicID) { magics.push_back(magicID); };
+    modules::battle::battlePresentation().playMagic = [this](const auto&, const auto&, std::int32_t magicID) {
+      magics.push_back(magicID);
+    };
     game.dispatchers.global.RemoveEventListener(
         modules::battle::BattleEvent::OnBuffAdded,
         kestrel::basic::Listener::of(battle.logic.get(), &modules::battle::BattleLogic::onBuffAdded));

@@ -9,6 +9,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
+#include "screens/settings_on_screen.h"
 #include "support/test_game.h"
 
 using modules::setting::SettingModule;
@@ -26,8 +27,10 @@ struct SettingModuleTest : ::testing::Test {
     effects->tag = "effectSound";
     module.init();
     ModulesManager::setting = &module;
+    modules::setting::presentSettingsOnScreen();
   }
   ~SettingModuleTest() override {
+    modules::setting::settingsPresentation() = {};
     ModulesManager::setting = nullptr;
     ModulesManager::currentLanAb = nullptr;
   }

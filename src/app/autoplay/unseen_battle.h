@@ -1,14 +1,15 @@
 #pragma once
-// Simulated fights are not seen: while an UnseenBattle lives, skills, buffs and deaths make no
-// visual effects (the fight's logic never waits for one), and the battle pack stays loaded between
-// fights, so that its pictures are decoded once and not again for every fight. Like the silent
-// sound, this changes no outcome.
+// Simulated fights are not seen: while an UnseenBattle lives, the battle presentation plays no magic
+// effects, sounds or camera shakes (the fight's logic never waits for one); the battlefield and the
+// bodies stay. With the silent sound it is the headless form of the presentation. The battle pack
+// stays loaded between fights, so that its pictures are decoded once and not again for every
+// fight. Like the silent sound, this changes no outcome.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "battle/battle_logic.h"
+#include "battle/battle_presentation.h"
 #include "platform/app.h"
 
 namespace app::autoplay {
@@ -22,7 +23,7 @@ class UnseenBattle {
   UnseenBattle& operator=(const UnseenBattle&) = delete;
 
  private:
-  decltype(modules::battle::BattleLogic::playMagic) effects_;  // the battle's own, put back after
+  decltype(modules::battle::BattlePresentation::playMagic) effects_;  // the scene's own, put back after
   std::vector<std::string> keptPacks_;
 };
 

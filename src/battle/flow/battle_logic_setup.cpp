@@ -6,9 +6,8 @@
 
 #include "battle/battle_event.h"
 #include "battle/battle_logic.h"
-#include "battle/play/play_magic_cmd.h"
 #include "battle/roles/battle_access.h"
-#include "battle_view/battle.h"
+#include "battle/battle_presentation.h"
 #include "data/base_data.h"
 #include "data/random_utils.h"
 #include "frame/asset_bundle_manager.h"
@@ -50,7 +49,7 @@ void onSceneLoaded(const std::shared_ptr<engine::Pack>& pack) {
   try {
     engine::PackResolver assets = ModulesManager::uiResolver(pack);
     engine::GameObject* scene = engine::instantiateTemplate(kSceneTemplate, assets);
-    scene->AddComponent<Battle>()->model = &battleModel();
+    battlePresentation().showBattlefield(*scene);
     battleLogic().battlefield = scene;
   } catch (const std::exception& e) {
     engine::Log::error(std::string("the fight cannot start: template \"") + kSceneTemplate + "\" of " + kPack + ": " +
@@ -69,9 +68,7 @@ void onSceneLoaded(const std::shared_ptr<engine::Pack>& pack) {
 }
 }  // namespace
 
-BattleLogic::BattleLogic()
-    : playMagic([](const std::shared_ptr<BaseRoleLogic>& attacker, const std::shared_ptr<BaseRoleLogic>& target,
-                   std::int32_t magicID) { PlayMagicCmd(attacker, target, magicID).execute(); }) {}
+BattleLogic::BattleLogic() = default;
 
 BattleLogic::~BattleLogic() {
   if (!listening_) return;
@@ -128,12 +125,7 @@ void BattleLogic::chooseBattleMap(std::int32_t group) {
 }
 
 void BattleLogic::leaveBattlefield() {
-  if (battlefield) {
-    if (Battle* field = battlefield->GetComponent<Battle>())
-      field->leave();
-    else
-      engine::Destroy(battlefield.get());
-  }
+  if (battlefield) battlePresentation().leaveBattlefield(*battlefield);
   battlefield = {};
 }
 

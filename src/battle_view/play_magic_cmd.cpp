@@ -1,4 +1,4 @@
-#include "battle/play/play_magic_cmd.h"
+#include "battle_view/play_magic_cmd.h"
 
 #include <cmath>
 #include <exception>

@@ -1,0 +1,20 @@
+#include "screens/screen_parts.h"
+
+#include "battle_view/scene_presentation.h"
+#include "run/start_menu_module.h"
+#include "screens/settings_on_screen.h"
+#include "screens/start_menu_view.h"
+
+namespace modules {
+
+void showGameOnScreens() {
+  battle::presentFightsOnScene();
+  setting::presentSettingsOnScreen();
+  startmenu::StartMenuPanel::viewMaker() = [](startmenu::StartMenuPanel& panel) -> startmenu::StartMenuPanel::View* {
+    auto* view = panel.createView<startmenu::StartMenuView>(panel.gameObject());
+    view->bindButtons();
+    return view;
+  };
+}
+
+}  // namespace modules
