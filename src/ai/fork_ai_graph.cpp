@@ -3,12 +3,12 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <system_error>
 
 #include "frame/path_manager.h"
+#include "platform/json.h"
 
 namespace forkAI {
 
@@ -20,10 +20,11 @@ std::int32_t intMember(const Json& node, const char* name, const std::string& wh
   const auto found = node.find(name);
   if (found == node.end()) throw std::runtime_error(where + " has no member \"" + name + "\"");
   if (!found->is_number_integer()) throw std::runtime_error(where + ": \"" + name + "\" is not an integer");
-  const auto value = found->get<std::int64_t>();
-  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-    throw std::runtime_error(where + ": \"" + name + "\" is out of range");
-  return static_cast<std::int32_t>(value);
+  try {
+    return engine::json::storedInt(*found);
+  } catch (const std::runtime_error& e) {
+    throw std::runtime_error(where + ": \"" + name + "\" is out of range: it " + e.what());
+  }
 }
 
 ForkAiNodeVo readNode(const Json& node, const std::string& where) {

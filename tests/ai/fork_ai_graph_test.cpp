@@ -81,6 +81,11 @@ TEST_F(ForkAiGraphTest, DamagedGraphsAreRefusedNamingTheFileAndTheFault) {
       {R"({"0": {"aiType": "x", "id": 0, "param": "", "targertID": -1, "targertID2": -1}})",
        "\"aiType\" is not an integer"},
       {R"({"0": {"aiType": 0, "id": 0, "param": "", "targertID2": -1}})", "has no member \"targertID\""},
+      // A number beyond 64 signed bits must not wrap around to a node id such as -1.
+      {R"({"0": {"aiType": 0, "id": 0, "param": "", "targertID": 18446744073709551615, "targertID2": -1}})",
+       "\"targertID\" is out of range: it holds 18446744073709551615, outside -2147483648..2147483647"},
+      {R"({"0": {"aiType": 0, "id": 2147483648, "param": "", "targertID": -1, "targertID2": -1}})",
+       "\"id\" is out of range"},
       {R"({"0": {"aiType": 0, "id": 0, "param": "", "targertID": 9, "targertID2": -1}})",
        "node 0: \"targertID\" 9 is not a node of the graph"},
       {R"({"0": {"aiType": 0, "id": 0, "param": "", "targertID": -1, "targertID2": 4}})",
