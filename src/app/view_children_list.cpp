@@ -1,14 +1,17 @@
 #include "app/view_children_list.h"
 
 #include "app/boot/boot_main.h"
+#include "app/boot/cg_movie.h"
 #include "app/boot/game_loading.h"
+#include "battle_view/battle.h"
 #include "screens/start_menu_view.h"
 
 namespace app {
 
 std::span<const kestrel::ui::ViewChildren* const> allViewChildren() {
-  static constexpr const kestrel::ui::ViewChildren* kAll[] = {&kGameRootChildren, &kGameLoadingChildren,
-                                                              &modules::startmenu::kStartMenuChildren};
+  static constexpr const kestrel::ui::ViewChildren* kAll[] = {
+      &kGameRootChildren, &kGameLoadingChildren, &modules::startmenu::kStartMenuChildren, &kChapterTitleChildren,
+      &modules::battle::kBattleChildren};
   return kAll;
 }
 

@@ -67,7 +67,7 @@ void Battle::showBackground() {
   const BattleMapBaseVo& map = *model->currentMapVo;
   if (map.sceneBg.empty()) {
     // The template's own background stays.
-  } else if (engine::GameObject* bg = gameObject().Find(kBackground)) {
+  } else if (engine::GameObject* bg = kestrel::ui::ViewChild<kBattleChildren>(kBackground).findIn(gameObject())) {
     if (auto* renderer = bg->GetComponent<engine::SpriteRenderer>()) {
       if (auto sprite = kestrel::basic::AssetBundleManager::getSprite(kPack, map.sceneBg)) renderer->sprite = sprite;
     }

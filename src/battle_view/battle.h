@@ -6,10 +6,15 @@
 
 #include "battle/model/battle_model.h"
 #include "frame/event_data.h"
+#include "frame/ui/view_children.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 
 namespace modules::battle {
+
+// The scene's background picture, which a map's own picture replaces.
+inline constexpr std::string_view kBattlePaths[] = {"bg"};
+inline constexpr kestrel::ui::ViewChildren kBattleChildren{"Battle", "battle.abd", "battle", "", kBattlePaths};
 
 class Battle : public engine::Cloneable<Battle> {
  public:

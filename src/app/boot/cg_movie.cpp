@@ -52,7 +52,7 @@ void CgMovie::playChapterTitle() {
     engine::Log::error(std::string("chapter title: ") + e.what());
     return;
   }
-  if (engine::GameObject* titles = effect->Find("txtGroup")) {
+  if (engine::GameObject* titles = kestrel::ui::ViewChild<kChapterTitleChildren>("txtGroup").findIn(*effect)) {
     const int chapter = levels().currentChapter;
     for (std::size_t i = 0; i < titles->children().size(); ++i)
       titles->child(i)->SetActive(static_cast<int>(i) + 1 == chapter);

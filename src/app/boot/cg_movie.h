@@ -2,6 +2,7 @@
 // The chapter-title transition: shown when a run is entered before any node of its chapter, and
 // when finishing a node moves the run to a chapter the tables have.
 #include "frame/event_data.h"
+#include "frame/ui/view_children.h"
 #include "platform/scene/component.h"
 
 class CgMovie : public engine::Cloneable<CgMovie> {
@@ -21,3 +22,8 @@ class CgMovie : public engine::Cloneable<CgMovie> {
   void onLogin(kestrel::basic::EventData& event);
   void onFinishLevelNode(kestrel::basic::EventData& event);
 };
+
+// The chapter titles the transition picks from, one child per chapter.
+inline constexpr std::string_view kChapterTitlePaths[] = {"txtGroup"};
+inline constexpr kestrel::ui::ViewChildren kChapterTitleChildren{"CgMovie", "uires.abd", CgMovie::kTemplate, "",
+                                                                 kChapterTitlePaths};
