@@ -6,4 +6,6 @@ void registerUikitComponents() {
   registerTweenComponents();
   registerSoundComponents();
   registerParamsSetComponents();
+  registerListComponents();
+  registerMovieClipComponents();
 }

@@ -3,3 +3,5 @@
 void registerTweenComponents();
 void registerSoundComponents();
 void registerParamsSetComponents();
+void registerListComponents();
+void registerMovieClipComponents();

@@ -25,13 +25,16 @@ inline std::shared_ptr<const engine::AudioClip> tone(const std::string& name, do
   return engine::decodeAudioClip(name, media_test::sineWav(seconds));
 }
 
-// Templates by name; no pictures or fonts.
+// Templates and sprites by name; no fonts.
 class JsonTemplates : public engine::AssetResolver {
  public:
   std::map<std::string, nlohmann::json, std::less<>> templates;
+  std::map<std::string, std::shared_ptr<const engine::Sprite>, std::less<>> sprites;
 
   std::shared_ptr<const engine::Sprite> sprite(std::string_view name) override {
-    throw std::runtime_error("no sprite " + std::string(name));
+    const auto it = sprites.find(name);
+    if (it == sprites.end()) throw std::runtime_error("no sprite " + std::string(name));
+    return it->second;
   }
   std::shared_ptr<const engine::FontFace> font(std::string_view name) override {
     throw std::runtime_error("no font " + std::string(name));

@@ -170,6 +170,50 @@ void FieldReader::readObject(std::string_view field, Ref<GameObject>& out) {
   });
 }
 
+std::size_t FieldReader::readPathList(std::string_view field, std::function<bool(std::size_t, GameObject&)> set) {
+  std::vector<std::string> paths;
+  read(field, paths);
+  for (std::size_t i = 0; i < paths.size(); ++i)
+    pendingRefs.emplace_back(paths[i], [set, i, field = std::string(field), path = paths[i], where = where_](GameObject* target) {
+      if (!target) throw TemplateError(where + ": field '" + field + "': no object at path '" + path + "'");
+      if (!set(i, *target)) throw TemplateError(where + ": field '" + field + "': no such component on '" + path + "'");
+    });
+  return paths.size();
+}
+
+void FieldReader::readObjects(std::string_view field, std::vector<Ref<GameObject>>& out) {
+  if (!has(field)) return;
+  out.assign(readPathList(field,
+                          [&out](std::size_t i, GameObject& target) {
+                            out[i] = &target;
+                            return true;
+                          }),
+             nullptr);
+}
+
+void FieldReader::readSprites(std::string_view field, std::vector<std::shared_ptr<const Sprite>>& out) {
+  std::vector<std::string> names;
+  if (!has(field)) return;
+  read(field, names);
+  out.clear();
+  for (const std::string& name : names) {
+    try {
+      out.push_back(assets_.sprite(name));
+    } catch (const std::exception& e) {
+      fail(field, e.what());
+    }
+  }
+}
+
+FieldReader FieldReader::nested(const nlohmann::json& fields, std::string_view what) const {
+  return FieldReader(fields, assets_, where_ + ": " + std::string(what));
+}
+
+void FieldReader::adopt(FieldReader&& inner) {
+  inner.finish();
+  for (auto& ref : inner.pendingRefs) pendingRefs.push_back(std::move(ref));
+}
+
 void FieldReader::finish() const {
   if (!fields_.is_object()) return;
   for (const auto& [key, value] : fields_.items())

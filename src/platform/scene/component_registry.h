@@ -64,8 +64,18 @@ class FieldReader {
   // A reference to another object of the template, written as its path from the template root
   // ("" = the root); set once the whole tree exists.
   void readObject(std::string_view field, Ref<GameObject>& out);
+  // A list of such paths; the list keeps its order.
+  void readObjects(std::string_view field, std::vector<Ref<GameObject>>& out);
+  // A list of sprite names, in order.
+  void readSprites(std::string_view field, std::vector<std::shared_ptr<const Sprite>>& out);
   template <class T>
   void readComponent(std::string_view field, Ref<T>& out);
+  template <class T>
+  void readComponents(std::string_view field, std::vector<Ref<T>>& out);
+  // A reader over an object inside this one's fields (one entry of a list of records), named
+  // `what` in errors. Hand it back with adopt() once read, so that its references are set too.
+  FieldReader nested(const nlohmann::json& fields, std::string_view what) const;
+  void adopt(FieldReader&& inner);
 
   // Throws TemplateError for fields no read() asked for.
   void finish() const;
@@ -76,6 +86,9 @@ class FieldReader {
 
  private:
   const nlohmann::json* find(std::string_view field);
+  // Reads a list of paths; once the tree is complete `set` gets each position and its object and
+  // answers whether the object has what the field needs. Returns the number of paths.
+  std::size_t readPathList(std::string_view field, std::function<bool(std::size_t, GameObject&)> set);
   const nlohmann::json& fields_;
   AssetResolver& assets_;
   std::string where_;
@@ -128,6 +141,17 @@ void FieldReader::readComponent(std::string_view field, Ref<T>& out) {
     if (!c) throw TemplateError(where + ": field '" + field + "': no such component on '" + path + "'");
     out = c;
   });
+}
+
+template <class T>
+void FieldReader::readComponents(std::string_view field, std::vector<Ref<T>>& out) {
+  if (!has(field)) return;
+  out.assign(readPathList(field,
+                          [&out](std::size_t i, GameObject& target) {
+                            out[i] = target.GetComponent<T>();
+                            return out[i].get() != nullptr;
+                          }),
+             Ref<T>{});
 }
 
 }  // namespace engine

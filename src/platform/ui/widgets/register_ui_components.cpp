@@ -181,6 +181,7 @@ void registerUiComponents() {
   registry.add<LayoutElement>("LayoutElement", loadLayoutElement);
   registry.add<ContentSizeFitter>("ContentSizeFitter", loadFitter);
   registry.add<BoxCollider2D>("BoxCollider2D", loadCollider);
+  registerToolkitWidgets();
 }
 
 }  // namespace engine

@@ -4,5 +4,8 @@
 namespace engine {
 
 void registerUiComponents();
+// The small widgets screens put together from templates (toolkit_widget_loaders.cpp); called by
+// registerUiComponents.
+void registerToolkitWidgets();
 
 }  // namespace engine
