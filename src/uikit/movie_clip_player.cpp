@@ -58,6 +58,8 @@ void MovieClipPlayer::Start() {
 }
 
 void MovieClipPlayer::Play(const std::string& name) {
+  // Animations bound to each other in a ring play each name once.
+  if (relaying_) return;
   isPlaying = true;
   clipStartTime = engine::Time::timeSinceLevelLoad();
   if (!setUp_) {
@@ -71,8 +73,10 @@ void MovieClipPlayer::Play(const std::string& name) {
   } else {
     actInitPos = transform().position();
   }
+  relaying_ = true;
   for (const auto& binding : playBindingChildren)
     if (binding) binding->Play(name);
+  relaying_ = false;
   const auto it = clipsMap.find(name);
   if (it == clipsMap.end()) {
     engine::Log::error("frame animation on '" + gameObject().pathFrom(nullptr) + "': no clip '" + name + "'");

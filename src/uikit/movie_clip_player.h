@@ -60,5 +60,6 @@ class MovieClipPlayer : public engine::Component {
 
   std::optional<std::size_t> current_;
   bool setUp_ = false;
+  bool relaying_ = false;
   engine::Routine pendingPlay_;
 };

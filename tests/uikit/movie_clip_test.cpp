@@ -172,6 +172,21 @@ TEST_F(MovieClipTest, EnteringAndLeavingClipsRunTheirCommandsAndCallbacksAndBoun
                                         HasSubstr("on 'pair': no clip 'nothing'")));
 }
 
+TEST_F(MovieClipTest, AnimationsBoundInARingPlayEachNameOnce) {
+  int entered = 0;
+  assets.templates["ring"] = json::parse(R"({"rect": "center", "components": [{"type": "Image"},
+      {"type": "MovieClip", "sprites": ["f0"], "playBindingChildren": ["twin"]}],
+    "children": [{"name": "twin", "components": [{"type": "Image"},
+                  {"type": "MovieClip", "sprites": ["f1"], "playBindingChildren": [""]}]}]})");
+  GameObject* ring = engine::instantiateTemplate("ring", assets);
+  app.runFrame();
+  auto& twin = *ring->Find("twin")->GetComponent<MovieClip>();
+  twin.clips[0].enterAction = [&] { ++entered; };
+  ring->GetComponent<MovieClip>()->Play("main");
+  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(lab(twin), "main");
+}
+
 TEST_F(MovieClipTest, ADelayedPlayReplacesTheOneStillWaiting) {
   MovieClip& c = clip({{"sprites", {"f0", "f1", "f2"}},
                        {"clips",
