@@ -2,6 +2,7 @@
 // the module's keys, then the module loads it as at start-up. A damaged value must be an error
 // that names its key; a model that loaded must save what it loaded, so a second load and save
 // give the same values. The build makes one fuzzer per model, naming it in CLOUDPEAK_STORED_MODEL.
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -95,11 +96,8 @@ std::vector<Stored> readBack(const StoredModel& model) {
 }
 
 bool namesAKey(const StoredModel& model, std::string_view message) {
-  for (const char* key : model.keys)
-    if (message.find(key) != std::string_view::npos) return true;
-  // The JSON reader's number overflow still reaches the player without the key; passed until the
-  // stored readers put their key in front of it.
-  return message.starts_with("[json.exception.out_of_range.406]");
+  return std::any_of(model.keys.begin(), model.keys.end(),
+                     [message](const char* key) { return message.find(key) != std::string_view::npos; });
 }
 
 // Loads, then saves; false when the load refused the stored values.

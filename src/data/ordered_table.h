@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <map>
-#include <ranges>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -64,10 +64,38 @@ class OrderedTable {
     order_.clear();
   }
 
-  // The rows (key, record) in the order they came.
-  auto inFileOrder() const {
-    return order_ | std::views::transform([this](const K& key) -> const value_type& { return *rows_.find(key); });
-  }
+  // The rows (key, record) in the order they came: the keys' order, each looked up as it is read.
+  // A view of its own rather than std::views::transform, which clang 14 cannot compile against
+  // this standard library (the fuzz build).
+  class FileOrder {
+   public:
+    class iterator {
+     public:
+      using difference_type = std::ptrdiff_t;
+      using value_type = OrderedTable::value_type;
+      iterator() = default;
+      iterator(const Rows* rows, typename std::vector<K>::const_iterator at) : rows_(rows), at_(at) {}
+      const value_type& operator*() const { return *rows_->find(*at_); }
+      iterator& operator++() {
+        ++at_;
+        return *this;
+      }
+      iterator operator++(int) { return {rows_, at_++}; }
+      bool operator==(const iterator& other) const { return at_ == other.at_; }
+
+     private:
+      const Rows* rows_ = nullptr;
+      typename std::vector<K>::const_iterator at_;
+    };
+    FileOrder(const Rows& rows, const std::vector<K>& order) : rows_(rows), order_(order) {}
+    iterator begin() const { return {&rows_, order_.begin()}; }
+    iterator end() const { return {&rows_, order_.end()}; }
+
+   private:
+    const Rows& rows_;
+    const std::vector<K>& order_;
+  };
+  FileOrder inFileOrder() const { return {rows_, order_}; }
   const Rows& byKey() const { return rows_; }
 
  private:
