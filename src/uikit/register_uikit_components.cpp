@@ -8,4 +8,5 @@ void registerUikitComponents() {
   registerParamsSetComponents();
   registerListComponents();
   registerMovieClipComponents();
+  registerWidgetComponents();
 }

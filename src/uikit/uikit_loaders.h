@@ -5,3 +5,4 @@ void registerSoundComponents();
 void registerParamsSetComponents();
 void registerListComponents();
 void registerMovieClipComponents();
+void registerWidgetComponents();
