@@ -100,6 +100,9 @@ class BattleLogic : public kestrel::ui::basic::BaseService {
   void bringInMonsters();
   // The monster joins the fight, at the end of the list, with its body in the scene.
   void joinFight(const std::shared_ptr<MonsterLogic>& monster);
+  // The monster stands on the field in `body`: its body and place from now on, and its record's
+  // behaviour graph running on the body.
+  void standOnField(const std::shared_ptr<MonsterLogic>& monster, engine::GameObject& body);
 
   // ---- Hits
   // One hit of the selected card on the monster, when the card's skill strikes it (aimed at it, or

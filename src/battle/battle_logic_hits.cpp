@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/ai/fork_ai_monster.h"
 #include "battle/battle_event.h"
 #include "battle/battle_logic.h"
 #include "battle/battle_presentation.h"
@@ -42,6 +43,14 @@ void BattleLogic::joinFight(const std::shared_ptr<MonsterLogic>& monster) {
   monster->joinedFrame = engine::Time::frameCount();
   battleModel().enemyStates.push_back(monster);
   battlePresentation().showMonster(monster);
+}
+
+void BattleLogic::standOnField(const std::shared_ptr<MonsterLogic>& monster, engine::GameObject& body) {
+  monster->pos = body.transform().position();
+  monster->roleObject = &body;
+  const auto record = BaseData::MonsterBaseMap.find(monster->monsterID);
+  if (record != BaseData::MonsterBaseMap.end() && !record->second.fightAI.empty())
+    monster->fightAI = forkAI::battle::ForkAiMonster::attach(body, monster, record->second.fightAI);
 }
 
 void BattleLogic::onAttackTarget(kestrel::basic::EventData& event) {

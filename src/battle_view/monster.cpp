@@ -3,7 +3,6 @@
 #include <exception>
 #include <string>
 
-#include "battle/ai/fork_ai_monster.h"
 #include "battle/battle_event.h"
 #include "battle/battle_logic.h"
 #include "battle/roles/battle_access.h"
@@ -111,13 +110,10 @@ engine::GameObject* Monster::create(const std::shared_ptr<MonsterLogic>& enemyVo
     go->transform().setLocalPosition(worldPointOf(*enemyVo->layoutVo, who));
   else
     engine::Log::error(who + " has no layout row; its body stands at the world origin");
-  enemyVo->pos = go->transform().position();
-  enemyVo->roleObject = go;
   Monster* monster = go->AddComponent<Monster>();
   monster->enemyVo = enemyVo;
   if (record) monster->loadView();
-  if (record && !record->fightAI.empty())
-    enemyVo->fightAI = forkAI::battle::ForkAiMonster::attach(*go, enemyVo, record->fightAI);
+  battleLogic().standOnField(enemyVo, *go);
   events().DispatchEvent(BattleEvent::CreateEnemy, kestrel::basic::Args{engine::Ref<engine::GameObject>(go), enemyVo});
   return go;
 }

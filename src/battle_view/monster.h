@@ -32,8 +32,8 @@ class Monster : public engine::Cloneable<Monster>,
   static engine::GameObject* loadView(const std::string& res, engine::Transform& parent, bool createCollider,
                                       const std::string& who = "role view");
 
-  // The "die" message (an escape, an animation): the battle service kills the monster, which takes
-  // the body away.
+  // The "die" message (an animation's event): the battle service kills the monster, which takes the
+  // body away.
   void die();
 
   void OnPointerEnter(const engine::PointerEventData& data) override;
