@@ -1,7 +1,8 @@
-// One module's stored model over any stored values: the store holds the input as the values of
+// One module's stored model over any stored values: a fresh store holds the input as the values of
 // the module's keys, then the module loads it as at start-up. A damaged value must be an error
-// that names its key; a model that loaded must save what it loaded, so a second load and save
-// give the same values. The build makes one fuzzer per model, naming it in CLOUDPEAK_STORED_MODEL.
+// that names its key, and no stored text may be lost: what the key no longer holds is kept aside;
+// a model that loaded must save what it loaded, so a second load and save give the same values.
+// The build makes one fuzzer per model, naming it in CLOUDPEAK_STORED_MODEL.
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
@@ -76,7 +77,29 @@ std::vector<Stored> valuesOf(std::string_view input, std::size_t keyCount) {
   return values;
 }
 
+// The keys a refused value of `key` is kept aside under: "<key>.damaged", "<key>.damaged.2", ...
+// as far as the store holds them.
+std::vector<std::string> keptAside(const char* key) {
+  std::vector<std::string> asides;
+  std::string aside = std::string(key) + ".damaged";
+  while (PlayerPrefs::HasKey(aside)) {
+    asides.push_back(aside);
+    aside = std::string(key) + ".damaged." + std::to_string(asides.size() + 1);
+  }
+  return asides;
+}
+
+// The key holds a value still, or one of its keys aside holds `text`.
+bool keptSomewhere(const char* key, const std::string& text) {
+  if (PlayerPrefs::HasKey(key)) return true;
+  const auto asides = keptAside(key);
+  return std::any_of(asides.begin(), asides.end(),
+                     [&text](const std::string& aside) { return PlayerPrefs::GetString(aside) == text; });
+}
+
+// Puts `value` under `key`, with nothing kept aside for it by an earlier input.
 void store(const char* key, const Stored& value) {
+  for (const std::string& aside : keptAside(key)) PlayerPrefs::DeleteKey(aside);
   PlayerPrefs::DeleteKey(key);
   if (const int* number = std::get_if<int>(&value)) PlayerPrefs::SetInt(key, *number);
   if (const std::string* text = std::get_if<std::string>(&value)) PlayerPrefs::SetString(key, *text);
@@ -126,7 +149,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto values = valuesOf({reinterpret_cast<const char*>(data), size}, model.keys.size());
   for (std::size_t i = 0; i < values.size(); ++i) store(model.keys[i], values[i]);
   engine::Log::Capture quiet;
-  if (!loadAndSave(model)) return 0;
+  const bool loaded = loadAndSave(model);
+  for (std::size_t i = 0; i < values.size(); ++i)
+    if (const std::string* text = std::get_if<std::string>(&values[i]); text && !keptSomewhere(model.keys[i], *text))
+      fuzzing::fault(std::string("the stored \"") + model.keys[i] + "\" is lost");
+  if (!loaded) return 0;
   const auto saved = readBack(model);
   if (!loadAndSave(model)) fuzzing::fault("the model does not load what it saved");
   if (readBack(model) != saved) fuzzing::fault("a second load and save changed the stored values");

@@ -13,8 +13,9 @@ BaseItemRender& attachItem(engine::GameObject& object, const std::string& typeNa
   std::shared_ptr<engine::Component> made = entry ? entry->make() : nullptr;
   if (!dynamic_cast<BaseItemRender*>(made.get()))
     throw std::invalid_argument("item type '" + typeName + "' is no registered list item");
+  const engine::Component& fresh = *made;  // typeid of a plain reference: no call in its operand
   for (auto* existing : object.GetComponents<BaseItemRender>())
-    if (typeid(*existing) == typeid(*made)) return *existing;
+    if (typeid(*existing) == typeid(fresh)) return *existing;
   return *static_cast<BaseItemRender*>(object.AddComponent(std::move(made)));
 }
 
