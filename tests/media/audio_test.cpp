@@ -162,20 +162,23 @@ TEST_F(AudioTest, OneShotsLayerOnTheirOwnChannels) {
 }
 
 TEST_F(AudioTest, PauseHoldsGameTimeUntilUnPause) {
-  AudioSource* once = source("sfx", strike);
+  // The mixer plays its channel on in real time and only pauses a channel still playing, so the clip
+  // is far longer than the test can take in real time, however busy the machine.
+  const auto chant = tone("chant.wav", 60);
+  AudioSource* once = source("sfx", chant);
   once->Play();
-  app.advanceSeconds(0.2);
+  app.advanceSeconds(40);
   once->Pause();
   EXPECT_FALSE(once->isPlaying());
   EXPECT_TRUE(Mix_Paused(once->channel()));
-  app.advanceSeconds(1);
-  EXPECT_EQ(once->playingClip(), strike);
+  app.advanceSeconds(100);
+  EXPECT_EQ(once->playingClip(), chant);
   once->UnPause();
   EXPECT_TRUE(once->isPlaying());
   EXPECT_FALSE(Mix_Paused(once->channel()));
-  app.advanceSeconds(0.05);
+  app.advanceSeconds(19.9);
   EXPECT_TRUE(once->isPlaying());
-  app.advanceSeconds(0.1);
+  app.advanceSeconds(0.2);
   EXPECT_FALSE(once->isPlaying());
 }
 
