@@ -178,6 +178,39 @@ TEST_F(TextRender, LinesBeyondTheRectangleAreCutUnlessVerticalOverflowIsAllowed)
   EXPECT_EQ(overflowing, oneLine + 2 * lineSkip);
 }
 
+TEST_F(TextRender, BestFitShrinksToTheLargestSizeAtWhichEveryLineFitsAndNoWordIsCut) {
+  const std::string sentence = "Deal 6 damage, once more for each attack card played before it this turn.";
+  struct Case {
+    const char* what;
+    std::string text;
+    Box box;
+    bool bestFit;
+    bool shrinks, fits;
+  };
+  for (const Case& c : {
+           Case{"fits as it is", "Deal 6 damage.", {0, 0, 300, 60}, true, false, true},
+           Case{"a long text in a small box", sentence, {0, 0, 200, 90}, true, true, true},
+           Case{"a word wider than the box", "Throat-Sealing", {0, 0, 90, 200}, true, true, true},
+           Case{"too much even at the floor", sentence + " " + sentence, {0, 0, 120, 40}, true, true, false},
+           Case{"without best fit", sentence, {0, 0, 200, 90}, false, false, false},
+       }) {
+    Text* text = addText(c.text, c.box, 30);
+    text->bestFit = c.bestFit;
+    text->minFontSize = 12;
+    EXPECT_EQ(text->shownFontSize() < 30, c.shrinks) << c.what << ": " << text->shownFontSize();
+    EXPECT_GE(text->shownFontSize(), 12) << c.what;
+    EXPECT_EQ(text->fitsRect(), c.fits) << c.what;
+    if (c.fits && c.shrinks) {
+      // the largest size that fits: one pixel more would not
+      const float shown = text->shownFontSize();
+      text->fontSize = shown + 1;
+      text->bestFit = false;
+      EXPECT_FALSE(text->fitsRect()) << c.what << " at " << shown + 1;
+    }
+    engine::Destroy(&text->gameObject());
+  }
+}
+
 TEST(MissingGlyphs, NamesEachCharacterTheFontLacksOnce) {
   struct Case {
     std::shared_ptr<const engine::FontFace> face;

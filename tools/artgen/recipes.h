@@ -39,6 +39,10 @@ std::vector<Recipe> creatureRecipes();   // monsters, the roles, people met on t
 std::vector<Recipe> sceneryRecipes();    // battle and story backgrounds, event pictures
 std::vector<Recipe> effectRecipes();     // sprites of skill, buff and scene effects, intent marks
 std::vector<Recipe> iconRecipes();       // card pictures, buff icons
+namespace cardface {
+std::vector<Recipe> cardFrameRecipes();  // the card face's body, kind frames and quality gilding
+std::vector<Recipe> cardMarkRecipes();   // its cost orb, select glows, unknown veil and dissolve
+}  // namespace cardface
 
 const std::vector<Recipe>& recipes();
 

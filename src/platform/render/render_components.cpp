@@ -53,6 +53,8 @@ void readText(Text& text, FieldReader& r) {
   r.readEnum<VerticalWrapMode>("verticalOverflow", text.verticalOverflow,
                                {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
   r.read("lineSpacing", text.lineSpacing);
+  r.read("bestFit", text.bestFit);
+  r.read("minFontSize", text.minFontSize);
 }
 
 void readSpriteRenderer(SpriteRenderer& s, FieldReader& r) {

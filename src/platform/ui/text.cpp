@@ -32,26 +32,61 @@ float Text::layoutScale() const {
   return pixelScale(camera ? camera->pixelsPerUnit() : kReferencePixelsPerWorldUnit);
 }
 
-Text::Shaped* Text::shape(float scale, bool wrapped) const {
-  if (!font || text.empty() || scale <= 0 || failedFace_ == font->bytes.get()) return nullptr;
-  const int pixelSize = std::clamp(static_cast<int>(std::lround(fontSize * scale)), 1, kMaxPixelSize);
-  std::optional<int> maxWidth;
-  if (wrapped) {
-    const RectTransform* r = rectTransform();
-    const float width = r ? r->rect().width * scale : 0;
-    maxWidth = std::max(0, static_cast<int>(std::floor(width + kFitTolerance)));
-  }
-  Shaped& s = wrapped ? wrapped_ : unwrapped_;
-  if (s.face == font->bytes.get() && s.pixelSize == pixelSize && s.maxWidth == maxWidth && s.text == text) return &s;
-  TTF_Font* ttf = nullptr;
+TTF_Font* Text::openAt(int pixelSize) const {
   try {
-    ttf = FontCache::instance().open(*font, pixelSize);
+    return FontCache::instance().open(*font, pixelSize);
   } catch (const std::runtime_error& e) {
     failedFace_ = font->bytes.get();
     Log::error(gameObject().pathFrom(nullptr) + ": " + e.what());
     return nullptr;
   }
-  s = Shaped{text, font->bytes.get(), pixelSize, maxWidth, layoutLines(ttf, text, maxWidth), TTF_FontLineSkip(ttf), {}};
+}
+
+bool Text::fits(const Shaped& s, float widthPixels, float heightPixels) const {
+  const float block = static_cast<float>(s.lines.size()) * static_cast<float>(s.lineSkip) * lineSpacing;
+  if (block > heightPixels + kFitTolerance) return false;
+  for (const TextLine& line : s.lines)
+    if (line.cutWord || static_cast<float>(line.width) > widthPixels + kFitTolerance) return false;
+  return true;
+}
+
+Text::Shaped* Text::shape(float scale, bool wrapped) const {
+  if (!font || text.empty() || scale <= 0 || failedFace_ == font->bytes.get()) return nullptr;
+  auto toPixels = [scale](float size) { return std::clamp(static_cast<int>(std::lround(size * scale)), 1, kMaxPixelSize); };
+  const int requested = toPixels(fontSize);
+  const RectTransform* r = rectTransform();
+  const Rect rect = r ? r->rect() : Rect{};
+  std::optional<int> maxWidth;
+  if (wrapped) maxWidth = std::max(0, static_cast<int>(std::floor(rect.width * scale + kFitTolerance)));
+  std::optional<int> fitHeight;
+  if (bestFit) fitHeight = std::max(0, static_cast<int>(std::floor(rect.height * scale + kFitTolerance)));
+  Shaped& s = wrapped ? wrapped_ : unwrapped_;
+  if (s.face == font->bytes.get() && s.requestedSize == requested && s.fitHeight == fitHeight &&
+      s.maxWidth == maxWidth && s.text == text)
+    return &s;
+  auto layoutAt = [&](int pixelSize) {
+    TTF_Font* ttf = openAt(pixelSize);
+    if (!ttf) return false;
+    s = Shaped{text,     font->bytes.get(), requested, fitHeight, pixelSize,
+               maxWidth, layoutLines(ttf, text, maxWidth), TTF_FontLineSkip(ttf), {}};
+    return true;
+  };
+  if (!layoutAt(requested)) return nullptr;
+  const float width = rect.width * scale;
+  if (!fitHeight || fits(s, width, static_cast<float>(*fitHeight))) return &s;
+  // The largest size that fits, between the floor and the size that did not.
+  int low = toPixels(std::min(minFontSize, fontSize)), high = requested - 1, best = low;
+  while (low <= high) {
+    const int middle = (low + high) / 2;
+    if (!layoutAt(middle)) return nullptr;
+    if (fits(s, width, static_cast<float>(*fitHeight))) {
+      best = middle;
+      low = middle + 1;
+    } else {
+      high = middle - 1;
+    }
+  }
+  if (s.pixelSize != best && !layoutAt(best)) return nullptr;
   return &s;
 }
 
@@ -69,6 +104,19 @@ float Text::preferredHeight() const {
   const Shaped* s = shape(scale, wraps());
   if (!s) return 0;
   return static_cast<float>(s->lines.size()) * static_cast<float>(s->lineSkip) * lineSpacing / scale;
+}
+
+float Text::shownFontSize() const {
+  const float scale = layoutScale();
+  const Shaped* s = shape(scale, wraps());
+  return s ? static_cast<float>(s->pixelSize) / scale : fontSize;
+}
+
+bool Text::fitsRect() const {
+  const float scale = layoutScale();
+  const Shaped* s = shape(scale, wraps());
+  const RectTransform* r = rectTransform();
+  return !s || !r || fits(*s, r->rect().width * scale, r->rect().height * scale);
 }
 
 std::vector<std::string> Text::lines() const {

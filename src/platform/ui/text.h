@@ -1,6 +1,7 @@
 #pragma once
 // A block of text in an interface rectangle: UTF-8, one font and size, aligned in nine ways,
-// wrapped at the rectangle's width or running over it, lines beyond its height cut or shown.
+// wrapped at the rectangle's width or running over it, lines beyond its height cut or shown, and
+// with best fit shrunk (down to a floor) until every line fits the rectangle and no word is cut.
 // Glyphs are rasterised at the pixel size the current screen needs, so text stays sharp at every
 // resolution; layout sizes are in interface units.
 #include <memory>
@@ -28,6 +29,10 @@ class Text : public Cloneable<Text, Graphic>, public ILayoutElement {
   HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
   VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
   float lineSpacing = 1;  // times the font's line height
+  // Shrink from fontSize towards minFontSize until the text fits; at the floor it is wrapped,
+  // cut or shown as the wrap modes say.
+  bool bestFit = false;
+  float minFontSize = 10;
 
   Text() = default;
   Text(const Text&) = default;
@@ -41,12 +46,18 @@ class Text : public Cloneable<Text, Graphic>, public ILayoutElement {
 
   // The lines as laid out on the current screen.
   std::vector<std::string> lines() const;
+  // The size the text is set in on the current screen (below fontSize when best fit shrank it),
+  // and whether all of it fits its rectangle there: no line cut off, none wider, no word cut.
+  float shownFontSize() const;
+  bool fitsRect() const;
 
  private:
   struct Shaped {
     std::string text;
     const void* face = nullptr;
-    int pixelSize = 0;
+    int requestedSize = 0;         // fontSize in pixels
+    std::optional<int> fitHeight;  // best fit: the rectangle's height in pixels
+    int pixelSize = 0;             // what it is set in
     std::optional<int> maxWidth;
     std::vector<TextLine> lines;
     int lineSkip = 0;
@@ -59,6 +70,10 @@ class Text : public Cloneable<Text, Graphic>, public ILayoutElement {
   float layoutScale() const;
   // The text shaped for a pixel scale, wrapped or not; null when there is nothing to shape.
   Shaped* shape(float scale, bool wrapped) const;
+  // The font at one pixel size; null when it cannot be opened (reported once).
+  TTF_Font* openAt(int pixelSize) const;
+  // Every line of `s` inside a rectangle of that many pixels, and no word cut.
+  bool fits(const Shaped& s, float widthPixels, float heightPixels) const;
 
   mutable Shaped wrapped_;
   mutable Shaped unwrapped_;

@@ -44,9 +44,9 @@ void wrapParagraph(TTF_Font* font, std::string_view text, int maxWidth, std::vec
   const std::size_t n = cps.size();
   auto offset = [&](std::size_t i) { return i < n ? cps[i].offset : text.size(); };
   auto slice = [&](std::size_t from, std::size_t to) { return text.substr(offset(from), offset(to) - offset(from)); };
-  auto push = [&](std::string_view line) {
+  auto push = [&](std::string_view line, bool cutWord) {
     line = trimTrailingSpaces(line);
-    out.push_back({std::string(line), measure(font, line)});
+    out.push_back({std::string(line), measure(font, line), cutWord});
   };
   std::size_t start = 0;
   while (start < n) {
@@ -55,17 +55,19 @@ void wrapParagraph(TTF_Font* font, std::string_view text, int maxWidth, std::vec
     TTF_MeasureUTF8(font, rest.c_str(), maxWidth, &extent, &count);
     std::size_t end = start + static_cast<std::size_t>(std::max(count, 0));
     if (end >= n) {
-      push(slice(start, n));
+      push(slice(start, n), false);
       return;
     }
     std::size_t next = end;
+    bool cut = false;
     if (end > start && isSpace(cps[end].value)) {
       while (next < n && isSpace(cps[next].value)) ++next;
     } else {
       std::size_t b = end;
       while (b > start && !canBreakBetween(cps[b - 1].value, cps[b].value)) --b;
       // No allowed break on this line: cut the overlong word where it overflows.
-      next = b > start ? b : std::max(end, start + 1);
+      cut = b == start;
+      next = cut ? std::max(end, start + 1) : b;
       end = next;
     }
     std::string_view line = slice(start, end);
@@ -74,8 +76,9 @@ void wrapParagraph(TTF_Font* font, std::string_view text, int maxWidth, std::vec
       --end;
       next = end;
       line = slice(start, end);
+      cut = !isSpace(cps[end].value) && !canBreakBetween(cps[end - 1].value, cps[end].value);
     }
-    push(line);
+    push(line, cut);
     start = next;
   }
 }

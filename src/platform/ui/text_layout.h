@@ -23,7 +23,8 @@ std::vector<CodePoint> decodeUtf8(std::string_view text);
 
 struct TextLine {
   std::string text;
-  int width = 0;  // pixels, trailing spaces not counted
+  int width = 0;         // pixels, trailing spaces not counted
+  bool cutWord = false;  // the line ends inside a word that was wider than the whole width
 };
 
 // The lines of `text` drawn with `font`, none wider than `maxWidth` pixels when it is given.
