@@ -1,6 +1,7 @@
 #include "uikit/change_sprite_by_name.h"
 
 #include "frame/asset_bundle_manager.h"
+#include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
 
 void ChangeSpriteByName::setSprite(const std::string& name) {

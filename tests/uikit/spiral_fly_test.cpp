@@ -1,15 +1,10 @@
 #include "uikit/spiral_fly.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
-#include "frame/asset_bundle_manager.h"
-#include "frame/path_manager.h"
 #include "platform/log.h"
-#include "platform/pack/pack_builder.h"
 #include "platform/random.h"
 #include "platform/ui/canvas.h"
 #include "uikit/average_move.h"
@@ -18,40 +13,19 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::GameObject;
 using engine::Vector3;
-using kestrel::basic::AssetBundleManager;
 
-class SpiralFlyTest : public uikit_test::UikitTest {
+class SpiralFlyTest : public uikit_test::BattlePackTest {
  protected:
   SpiralFlyTest() {
     card = GameObject::create("card", nullptr, GameObject::Kind::Interface);
     card->transform().setLocalScale({2, 2, 1});
     fly = card->AddComponent<SpiralFly>();
   }
-  ~SpiralFlyTest() override {
-    std::vector<std::string> all;
-    for (const auto& [name, cache] : AssetBundleManager::allitems) all.push_back(name);
-    AssetBundleManager::unload(&all, true);
-    kestrel::basic::PathManager::setStreamingAssetsPath(std::nullopt);
-    if (!streaming.empty()) fs::remove_all(streaming);
-  }
-
-  // Builds the fixture "battle.abd" into a scratch streaming folder and loads it.
-  void loadBattlePack() {
-    streaming = fs::temp_directory_path() / ("cloudpeak_uikit_" + std::to_string(::getpid()));
-    fs::create_directories(streaming);
-    engine::buildPack(fs::path(__FILE__).parent_path().parent_path() / "fixtures" / "uikit" / "battle",
-                      streaming / "battle.abd");
-    kestrel::basic::PathManager::setStreamingAssetsPath(streaming.string());
-    const engine::Routine load = app.scheduler().start(AssetBundleManager::load("battle.abd"));
-    while (!load.finished()) app.runFrame();
-  }
 
   GameObject* card;
   SpiralFly* fly;
-  fs::path streaming;
 };
 
 TEST_F(SpiralFlyTest, FliesForItsDurationShrinkingAndIsThenDestroyed) {

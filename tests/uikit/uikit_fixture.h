@@ -2,6 +2,9 @@
 // A headless app and stage for the toolkit's behaviours, silent sounds made in code, the two tagged
 // audio sources of the scene, and templates given as JSON.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <map>
 #include <memory>
@@ -9,10 +12,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "frame/asset_bundle_manager.h"
+#include "frame/path_manager.h"
 #include "media/sine_wav.h"
 #include "platform/anim/media_components.h"
 #include "platform/app.h"
 #include "platform/audio/audio_source.h"
+#include "platform/pack/pack_builder.h"
 #include "platform/render/render_components.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/stage.h"
@@ -66,6 +72,31 @@ class UikitTest : public ::testing::Test {
   engine::App app;
   engine::Stage& stage = engine::Stage::install(app);
   JsonTemplates assets;
+};
+
+// Loads the fixture "battle.abd" on demand from a scratch streaming folder, and unloads every
+// pack afterwards.
+class BattlePackTest : public UikitTest {
+ protected:
+  ~BattlePackTest() override {
+    std::vector<std::string> all;
+    for (const auto& [name, cache] : kestrel::basic::AssetBundleManager::allitems) all.push_back(name);
+    kestrel::basic::AssetBundleManager::unload(&all, true);
+    kestrel::basic::PathManager::setStreamingAssetsPath(std::nullopt);
+    if (!streaming.empty()) std::filesystem::remove_all(streaming);
+  }
+
+  void loadBattlePack() {
+    streaming = std::filesystem::temp_directory_path() / ("cloudpeak_uikit_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(streaming);
+    engine::buildPack(std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "uikit" / "battle",
+                      streaming / "battle.abd");
+    kestrel::basic::PathManager::setStreamingAssetsPath(streaming.string());
+    const engine::Routine load = app.scheduler().start(kestrel::basic::AssetBundleManager::load("battle.abd"));
+    while (!load.finished()) app.runFrame();
+  }
+
+  std::filesystem::path streaming;
 };
 
 // Adds the music ("bgSound") and effect ("effectSound") sources and a clip resolver over `clips`.
