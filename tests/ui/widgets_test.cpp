@@ -368,6 +368,7 @@ struct DropdownTest : WidgetTest {
   std::vector<int> heard;
 
   // The template: content with one 40 high item holding a label and a check mark.
+  template <class Kind = engine::Dropdown>
   void build() {
     GameObject* go = rect("difficulty", canvas, {0, 0}, {200, 40});
     GameObject* templ = rect("template", go, {0, -100}, {200, 160});
@@ -381,7 +382,7 @@ struct DropdownTest : WidgetTest {
     toggle->targetGraphic = item->GetComponent<Box>();
     templ->SetActive(false);
 
-    dropdown = go->AddComponent<engine::Dropdown>();
+    dropdown = go->AddComponent<Kind>();
     dropdown->listTemplate = templ;
     dropdown->itemText = label->GetComponent<Box>();
     dropdown->options = {{"凡人", ""}, {"筑基", "icon_zhuji"}, {"金丹", ""}};
@@ -425,6 +426,36 @@ TEST_F(DropdownTest, OpensTheOptionsAndClosesOnAPickOrAClickElsewhere) {
   EXPECT_EQ(canvas->Find("Blocker"), nullptr);
   EXPECT_EQ(dropdown->value(), 1);
   EXPECT_EQ(heard, std::vector<int>{1});
+}
+
+TEST_F(DropdownTest, AnExtendedDropdownOpensJustAboveItsCanvas) {
+  struct Case {
+    bool extended;
+    const char* layer;
+    int listOrder;
+  };
+  for (const Case& c : {Case{false, "UI_UP", engine::Dropdown::kListSortingOrder}, Case{true, "UI", 1005}}) {
+    SCOPED_TRACE(c.extended);
+    auto* own = canvas->GetComponent<engine::Canvas>();
+    own->sortingLayerName = "UI";
+    own->sortingOrder = 5;
+    if (c.extended)
+      build<engine::DropdownEx>();
+    else
+      build();
+    clickAt({0, 0});
+    ASSERT_TRUE(dropdown->isExpanded());
+    const auto* list = dropdown->gameObject().Find("Dropdown List")->GetComponent<engine::Canvas>();
+    const auto* blocker = canvas->Find("Blocker")->GetComponent<engine::Canvas>();
+    EXPECT_EQ(list->sortingLayerName, c.layer);
+    EXPECT_EQ(list->sortingOrder, c.listOrder);
+    EXPECT_EQ(blocker->sortingLayerName, c.layer);
+    EXPECT_EQ(blocker->sortingOrder, c.listOrder - 1);
+    clickAt({0, -80});
+    EXPECT_EQ(dropdown->value(), 1) << "the open list takes the pick";
+    engine::Destroy(&dropdown->gameObject());
+    app.runFrame();
+  }
 }
 
 TEST_F(DropdownTest, ATemplateWithoutAnItemToggleIsReported) {

@@ -42,11 +42,11 @@ Ref<T> counterpart(const Ref<T>& ref, const GameObject& original, GameObject& co
   return found ? Ref<T>(found) : ref;
 }
 
-void sortOnTop(GameObject& go, int order) {
+void sortOnTop(GameObject& go, const std::string& layer, int order) {
   auto* canvas = go.GetComponent<Canvas>();
   if (!canvas) canvas = go.AddComponent<Canvas>();
   canvas->overrideSorting = true;
-  canvas->sortingLayerName = "UI_UP";
+  canvas->sortingLayerName = layer;
   canvas->sortingOrder = order;
 }
 
@@ -92,7 +92,8 @@ GameObject* Dropdown::buildList(GameObject& itemPattern) {
   const GameObject& pattern = *listTemplate;
   GameObject* list = Instantiate(pattern, &gameObject());  // inactive like its template
   list->name = "Dropdown List";
-  sortOnTop(*list, kListSortingOrder);
+  const ListSorting sorting = listSorting();
+  sortOnTop(*list, sorting.layer, sorting.order);
   GameObject* copiedItem = list->Find(itemPattern.pathFrom(&pattern));
   GameObject* content = copiedItem->parent();
   copiedItem->SetActive(false);
@@ -126,7 +127,8 @@ GameObject* Dropdown::buildBlocker() {
   while (root->parent() && root->parent()->rectTransform()) root = root->parent();
   GameObject* blocker = GameObject::create("Blocker", root, GameObject::Kind::Interface);
   blocker->rectTransform()->stretch();
-  sortOnTop(*blocker, kListSortingOrder - 1);
+  const ListSorting sorting = listSorting();
+  sortOnTop(*blocker, sorting.layer, sorting.order - 1);
   blocker->AddComponent<DropdownBlocker>()->owner = this;
   return blocker;
 }
@@ -150,6 +152,18 @@ void Dropdown::remapReferences(const CloneMap& copies) {
   copies.remap(listTemplate);
   copies.remap(captionText);
   copies.remap(itemText);
+}
+
+Dropdown::ListSorting DropdownEx::listSorting() const {
+  // The canvas that decides the drawing: the nearest one that sorts on its own, else the outermost.
+  const Canvas* deciding = nullptr;
+  for (const GameObject* up = gameObject().parent(); up; up = up->parent())
+    if (const auto* canvas = up->GetComponent<Canvas>()) {
+      deciding = canvas;
+      if (canvas->overrideSorting) break;
+    }
+  if (!deciding) return {"Default", kAboveCanvas};
+  return {deciding->sortingLayerName, deciding->sortingOrder + kAboveCanvas};
 }
 
 }  // namespace engine

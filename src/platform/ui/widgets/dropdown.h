@@ -47,6 +47,13 @@ class Dropdown : public Cloneable<Dropdown, Selectable>, public IPointerClickHan
   void OnPointerClick(const PointerEventData& data) override;
 
  protected:
+  // Where the open list draws; its click catcher is one order lower on the same layer.
+  struct ListSorting {
+    std::string layer;
+    int order;
+  };
+  virtual ListSorting listSorting() const { return {"UI_UP", kListSortingOrder}; }
+
   void Start() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -66,6 +73,16 @@ class Dropdown : public Cloneable<Dropdown, Selectable>, public IPointerClickHan
     Ref<GameObject> blocker;
   };
   Open open_;
+};
+
+// A drop-down whose open list draws just above the canvas it sits in (its order + 1000, on its layer)
+// rather than above everything.
+class DropdownEx : public Cloneable<DropdownEx, Dropdown> {
+ public:
+  static constexpr int kAboveCanvas = 1000;
+
+ protected:
+  ListSorting listSorting() const override;
 };
 
 }  // namespace engine

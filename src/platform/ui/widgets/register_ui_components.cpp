@@ -172,6 +172,7 @@ void registerUiComponents() {
                             [](ToggleGroup& g, FieldReader& r) { r.read("allowSwitchOff", g.allowSwitchOff); });
   registry.add<Slider>("Slider", loadSlider);
   registry.add<Dropdown>("Dropdown", loadDropdown);
+  registry.add<DropdownEx>("DropdownEx", [](DropdownEx& d, FieldReader& r) { loadDropdown(d, r); });
   registry.add<ScrollRect>("ScrollRect", loadScrollRect);
   registry.add<HorizontalLayoutGroup>("HorizontalLayoutGroup",
                                       [](HorizontalLayoutGroup& g, FieldReader& r) { loadStack(g, r); });
