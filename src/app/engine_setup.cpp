@@ -8,6 +8,7 @@
 #include "platform/render/render_components.h"
 #include "platform/ui/layout/layout_service.h"
 #include "platform/ui/widgets/register_ui_components.h"
+#include "screens/cards/register_card_components.h"
 #include "screens/screen_parts.h"
 #include "uikit/register_uikit_components.h"
 
@@ -54,6 +55,7 @@ void registerComponents() {
   registerBootComponents();
   registerLanguageComponents();
   registerUikitComponents();
+  modules::battle::registerCardComponents();
 }
 
 }  // namespace app

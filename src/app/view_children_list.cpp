@@ -4,6 +4,7 @@
 #include "app/boot/cg_movie.h"
 #include "app/boot/game_loading.h"
 #include "battle_view/battle.h"
+#include "screens/cards/card_face_children.h"
 #include "screens/start_menu_view.h"
 
 namespace app {
@@ -11,7 +12,7 @@ namespace app {
 std::span<const kestrel::ui::ViewChildren* const> allViewChildren() {
   static constexpr const kestrel::ui::ViewChildren* kAll[] = {
       &kGameRootChildren, &kGameLoadingChildren, &modules::startmenu::kStartMenuChildren, &kChapterTitleChildren,
-      &modules::battle::kBattleChildren};
+      &modules::battle::kBattleChildren, &modules::battle::kCardFaceChildren};
   return kAll;
 }
 

@@ -99,15 +99,18 @@ std::string MultiLanguageExtensions::getCurrentLan(const std::string& id, int in
   return variantOf(*list, id, index).value_or(std::string());
 }
 
+void MultiLanguageExtensions::useLanguageFont(engine::Text& text, const std::string& forKey) {
+  if (!text.font || text.font->name == kBuiltInFont) return;
+  try {
+    text.font = ModulesManager::uiResolver().font(text.font->name);
+  } catch (const std::exception& e) {
+    engine::Log::error("text of language key '" + forKey + "' keeps its font: " + e.what());
+  }
+}
+
 void MultiLanguageExtensions::setFontAndContent(engine::Text& text, const std::string& id, int index) {
   if (id.empty()) return;
-  if (text.font && text.font->name != kBuiltInFont) {
-    try {
-      text.font = ModulesManager::uiResolver().font(text.font->name);
-    } catch (const std::exception& e) {
-      engine::Log::error("text of language key '" + id + "' keeps its font: " + e.what());
-    }
-  }
+  useLanguageFont(text, id);
   const auto list = getCurrentLanArray(id);
   if (!list) {
     if (BaseData::LanguageBaseMap.contains(id))

@@ -41,6 +41,9 @@ class MultiLanguageExtensions {
   // it is; a missing key or an empty cell gives the empty text, and so does an index beyond the
   // variants, with an error naming the key and the index.
   static std::string getCurrentLan(const std::string& id, int index = 0);
+  // Gives `text` the current language pack's font of the same name (the built-in "Arial" stays);
+  // a font the packs lack is logged with `forKey`, the key of the text it was to show.
+  static void useLanguageFont(engine::Text& text, const std::string& forKey);
   // Gives `text` the current language pack's font of the same name (the built-in "Arial" stays),
   // then variant `index` of `id`. Nothing for an empty id; a missing key, an empty cell or an index
   // beyond the variants leaves the old content, with an error logged.

@@ -11,10 +11,10 @@ constexpr double kCorner = 16;  // the face's rounded corners
 struct Box {
   double x, y, w, h;
 };
-constexpr Box kNameBanner{20, 16, 260, 46};
-constexpr Box kPicture{38, 70, 224, 168};  // the card picture (240x180 drawn smaller)
-constexpr Box kTextPanel{18, 258, 264, 144};
-constexpr Pt kKindMark{150, 248};  // centre of the kind's plaque, between picture and text
+constexpr Box kNameBanner{20, 16, 260, 50};
+constexpr Box kPicture{38, 72, 224, 168};  // the card picture (240x180 drawn smaller)
+constexpr Box kTextPanel{18, 260, 264, 142};
+constexpr Pt kKindMark{150, 250};  // centre of the kind's plaque, between picture and text
 constexpr Pt kGem{150, 410};       // centre of the quality gem on the bottom edge
 
 // The palette of the look guide.

@@ -257,6 +257,7 @@ void kindFrame(cairo_t* cr, int w, int h, const Params& p) {
   source(cr, kGold);
   cairo_set_line_width(cr, 1.6);
   cairo_stroke(cr);
+  cairo_scale(cr, 1.3, 1.3);
   kindSign(cr, kind);
   cairo_restore(cr);
 }

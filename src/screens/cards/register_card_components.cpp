@@ -1,0 +1,18 @@
+#include "screens/cards/register_card_components.h"
+
+#include "platform/scene/component_registry.h"
+#include "screens/cards/card_base_item.h"
+#include "screens/cards/card_ui.h"
+
+namespace modules::battle {
+
+void registerCardComponents() {
+  auto& registry = engine::ComponentRegistry::instance();
+  registry.add<CardUI>("CardUI", [](CardUI&, engine::FieldReader&) {});
+  registry.add<CardBaseItem>("CardBaseItem", [](CardBaseItem& item, engine::FieldReader& r) {
+    r.read("useBaseTip", item.useBaseTip);
+    r.read("useParentEvent", item.useParentEvent);
+  });
+}
+
+}  // namespace modules::battle
