@@ -13,11 +13,13 @@
 #include "frame/modules_manager.h"
 #include "frame/ui/base_panel.h"
 #include "platform/log.h"
+#include "platform/scene/stage.h"
 #include "run/levels/node_vo.h"
 #include "run/modules_extension.h"
 #include "run/passport_module.h"
 #include "run/setting_module.h"
 #include "run/start_menu_module.h"
+#include "screens/cards/card_face_gallery.h"
 #include "screens/start_menu_view.h"
 
 namespace app {
@@ -102,6 +104,21 @@ int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& 
     for (int i = 0; i < kBootFrameLimit && !startMenu(); ++i) app.runFrame();
     app.runFrames(10);
     shot(name, 1920, 1080);
+  }
+  ModulesManager::setting->logic->changeOrLoadLanID(0);
+
+  // The card faces of every kind, quality and state, in each language and at both screen sizes.
+  kestrel::ui::HideViewCmd(ModuleEnum::START_MENU).execute();
+  for (const auto& [lanID, name] : {std::pair{0, "zh_cn"}, std::pair{1, "zh_tw"}, std::pair{2, "en"}}) {
+    ModulesManager::setting->logic->changeOrLoadLanID(lanID);
+    for (int i = 0; i < kBootFrameLimit && lanID != 0 && !ModulesManager::currentLanAb; ++i) app.runFrame();
+    engine::GameObject& faces = modules::battle::showCardFaceGallery(*engine::Stage::current().Find("gameroot/uiroot"));
+    app.runFrames(2);
+    shot(std::string("card_faces_") + name + "_1920x1080", 1920, 1080);
+    shot(std::string("card_faces_") + name + "_1280x720", 1280, 720);
+    engine::Destroy(&faces);
+    engine.render.display().resize(1920, 1080);
+    app.runFrames(2);
   }
   ModulesManager::setting->logic->changeOrLoadLanID(0);
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "run/setting_module.h"
 #include "run/start_menu_module.h"
 #include "screens/cards/card_base_item.h"
+#include "screens/cards/card_face_gallery.h"
 #include "support/screen_stand.h"
 
 namespace {
@@ -236,43 +238,36 @@ TEST_F(CardFaceTest, EveryCardsNameAndTextFitTheFaceAtHandScaleInEachLanguage) {
   }
 }
 
-TEST_F(CardFaceTest, ARowOfFacesOfEveryKindAndQualityInEachLanguage) {
+TEST_F(CardFaceTest, TheGalleryShowsEveryKindQualityAndStateWhollyOnScreenInEachLanguage) {
   game.engine.render.display().resize(1280, 720);
   game.app.runFrames(3);
-  // one face of each kind and quality the content holds, then the states a face can be in
-  std::vector<const CardBaseVo*> row1;
-  for (int kind = CardKind::ATTACK; kind <= CardKind::CURSE; ++kind)
-    for (int quality = 1; quality <= 3; ++quality)
-      for (const auto& [id, record] : BaseData::CardBaseMap.inFileOrder())
-        if (record.itemType == CardItemType::CARD && record.kind == kind && record.quality == quality &&
-            record.initialCard == 1) {
-          row1.push_back(&record);
-          break;
-        }
-  const CardBaseVo* longest = &card(10001);
-  for (const auto& [id, record] : BaseData::CardBaseMap.inFileOrder()) {
-    obtain(id);
-    if (record.itemType == CardItemType::CARD && dec_LAN(record).size() > dec_LAN(*longest).size()) longest = &record;
-  }
+  const auto obtainedBefore = ModulesManager::passport->model->gotCards;
   for (const auto& [lanID, label] : {std::pair{0, "zh_cn"}, std::pair{1, "zh_tw"}, std::pair{2, "en"}}) {
     ASSERT_TRUE(useLanguage(lanID));
-    for (const auto& old : row->children()) engine::Destroy(old.get());
+    GameObject& gallery = modules::battle::showCardFaceGallery(*row);
     game.app.runFrames(1);
-    faces = 0;
-    const float step = 170, left = -step * static_cast<float>(row1.size() - 1) / 2;
-    for (std::size_t i = 0; i < row1.size(); ++i) addFace(row1[i], left + step * static_cast<float>(i), 300, kHandScale);
-    const CardBaseVo& unknown = firstCard([](const CardBaseVo& c) { return c.kind == CardKind::ABILITY && c.quality == 2; });
-    ModulesManager::passport->model->gotCards.erase(unknown.ID);
-    addFace(&unknown, -510, -150, kHandScale);
-    addFace(&firstCard([](const CardBaseVo& c) { return c.cost == CardUI::kXCost; }), -340, -150, kHandScale);
-    addFace(CardInstVo::create(firstCard([](const CardBaseVo& c) { return c.cost == 0; })), -170, -150, kHandScale)
-        .showSelectEffect(true);
-    addFace(CardInstVo::create(firstCard([](const CardBaseVo& c) { return c.cost == 2; })), 0, -150, kHandScale)
-        .showSelectEffect(true);
-    addFace(longest, 210, -150, kHandScale * 1.3f);  // magnified in the hand
-    addFace(longest, 560, -150, 1);
-    obtain(unknown.ID);
+    std::set<std::pair<int, int>> kindsAndQualities;
+    int green = 0, red = 0, veiled = 0;
+    for (const auto& child : gallery.children()) {
+      const auto& face = *child->GetComponent<CardUI>();
+      const auto shownCard = modules::battle::ShownCard::of(face.data);
+      kindsAndQualities.insert({shownCard.card->kind, shownCard.card->quality});
+      green += shown(face, "eff_ui_select");
+      red += shown(face, "eff_ui_select_red");
+      veiled += shown(face, "imgUnknow");
+      EXPECT_TRUE(stand.isVisible(std::string(gallery.name) + "/" + child->name)) << label << " " << child->name;
+    }
+    for (const auto& [id, record] : BaseData::CardBaseMap.inFileOrder()) {
+      if (record.itemType != CardItemType::CARD) continue;
+      EXPECT_TRUE(kindsAndQualities.contains({record.kind, record.quality})) << "no face of card " << id << "'s kind and quality";
+    }
+    EXPECT_EQ(green, 1);
+    EXPECT_EQ(red, 1);
+    EXPECT_EQ(veiled, 1);
+    EXPECT_EQ(ModulesManager::passport->model->gotCards, obtainedBefore) << "the gallery leaves the progress as it was";
     stand.screenshot(std::string("faces_1280x720_") + label);
+    engine::Destroy(&gallery);
+    game.app.runFrames(1);
   }
 }
 
