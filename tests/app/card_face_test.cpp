@@ -8,6 +8,7 @@
 
 #include <any>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,22 @@ TEST_F(CardFaceTest, FillsTheFaceFromAnInstanceARecordOrACardID) {
     EXPECT_FALSE(face.gameObject().activeSelf()) << "an entry that names no card hides the face";
   }
   EXPECT_EQ(game.log.errors(), std::vector<std::string>{});
+}
+
+TEST_F(CardFaceTest, ARecordsOwnFrameReplacesTheBodyAndAMissingPictureIsNamedWithTheCard) {
+  CardBaseVo framed = card(10001);
+  framed.frame = "icon_bgCardType_3_1";
+  EXPECT_EQ(image(addFace(&std::as_const(framed)), "bg").sprite->name, "icon_bgCardType_3_1");
+  EXPECT_EQ(game.log.errors(), std::vector<std::string>{});
+
+  CardBaseVo unpainted = card(10001);
+  unpainted.icon = "no_such_picture";
+  const CardUI& face = addFace(&std::as_const(unpainted));
+  ASSERT_EQ(game.log.errors().size(), 1u);
+  EXPECT_NE(game.log.errors()[0].find("card 10001 on 'face1/img_icon'"), std::string::npos) << game.log.errors()[0];
+  EXPECT_NE(game.log.errors()[0].find("no_such_picture"), std::string::npos) << game.log.errors()[0];
+  EXPECT_EQ(text(face, "tex_name"), name_LAN(unpainted)) << "the rest of the face is filled";
+  EXPECT_EQ(image(face, "img_kind").sprite->name, "icon_bgCardType_1_1");
 }
 
 TEST_F(CardFaceTest, CostsShowXForAnAllEnergyCardAndZeroInAZeroCostTurn) {
