@@ -9,6 +9,7 @@
 #include "platform/ui/layout/layout_service.h"
 #include "platform/ui/widgets/register_ui_components.h"
 #include "screens/cards/register_card_components.h"
+#include "screens/register_screen_components.h"
 #include "screens/screen_parts.h"
 #include "uikit/register_uikit_components.h"
 
@@ -56,6 +57,7 @@ void registerComponents() {
   registerLanguageComponents();
   registerUikitComponents();
   modules::battle::registerCardComponents();
+  modules::registerScreenComponents();
 }
 
 }  // namespace app

@@ -5,14 +5,21 @@
 #include "app/boot/game_loading.h"
 #include "battle_view/battle.h"
 #include "screens/cards/card_face_children.h"
+#include "screens/comm_tip_view.h"
 #include "screens/start_menu_view.h"
+#include "screens/tip_manager_module.h"
 
 namespace app {
 
 std::span<const kestrel::ui::ViewChildren* const> allViewChildren() {
-  static constexpr const kestrel::ui::ViewChildren* kAll[] = {
-      &kGameRootChildren, &kGameLoadingChildren, &modules::startmenu::kStartMenuChildren, &kChapterTitleChildren,
-      &modules::battle::kBattleChildren, &modules::battle::kCardFaceChildren};
+  static constexpr const kestrel::ui::ViewChildren* kAll[] = {&kGameRootChildren,
+                                                              &kGameLoadingChildren,
+                                                              &modules::startmenu::kStartMenuChildren,
+                                                              &kChapterTitleChildren,
+                                                              &modules::battle::kBattleChildren,
+                                                              &modules::battle::kCardFaceChildren,
+                                                              &modules::tipmanager::kTipManagerChildren,
+                                                              &modules::tipmanager::kCommTipChildren};
   return kAll;
 }
 

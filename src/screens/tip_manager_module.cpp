@@ -1,7 +1,91 @@
 #include "screens/tip_manager_module.h"
 
+#include <any>
+#include <stdexcept>
+#include <string>
+
+#include "frame/tip_commands.h"
+#include "screens/alert_tip_view.h"
+#include "screens/comm_tip_view.h"
+#include "screens/flash_tip_view.h"
+
 namespace modules::tipmanager {
 
+namespace {
+using kestrel::basic::EventData;
+using kestrel::basic::Listener;
+
+constexpr float kFlashShowTime = 2;
+
+// A payload entry as a text; anything else shows as empty.
+std::string textAt(const kestrel::basic::Args& args, std::size_t index) {
+  if (index >= args.size()) return {};
+  if (const auto* text = std::any_cast<std::string>(&args[index])) return *text;
+  if (const auto* text = std::any_cast<const char*>(&args[index])) return *text ? *text : "";
+  return {};
+}
+
+template <class View>
+View& templateView(engine::GameObject& object) {
+  View* view = object.GetComponent<View>();
+  if (!view) throw std::runtime_error("tip template '" + object.name + "' has no " + typeid(View).name());
+  return *view;
+}
+}  // namespace
+
 void TipManagerModule::init() { RegPanel<TipManagerPanel>(); }
+
+engine::GameObject& TipManagerPanel::child(Child path) const {
+  engine::GameObject* found = path.findIn(gameObject());
+  if (!found)
+    throw std::runtime_error("tip panel '" + gameObject().name + "' has no child '" + std::string(path.path()) + "'");
+  return *found;
+}
+
+void TipManagerPanel::Init() {
+  BasePanel::Init();
+  commTipView = createView<CommTipView>(child("commTip"));
+  flashTipView = &templateView<FlashTipView>(child("flashTip"));
+  alertTipView = &templateView<AlertTipView>(child("alertTip"));
+  dispatcher->AddEventListener(TipManagerEvent::ShowCommTip, Listener::of(this, &TipManagerPanel::onShowCommTip));
+  dispatcher->AddEventListener(TipManagerEvent::HideCommTipForInstance,
+                               Listener::of(this, &TipManagerPanel::onHideCommTipForInstance));
+  dispatcher->AddEventListener(TipManagerEvent::ShowFlashTip, Listener::of(this, &TipManagerPanel::onShowFlashTip));
+  dispatcher->AddEventListener(TipManagerEvent::ShowAlertTip, Listener::of(this, &TipManagerPanel::onShowAlertTip));
+}
+
+void TipManagerPanel::Hide() {
+  if (commTipView) commTipView->Hide();
+}
+
+void TipManagerPanel::onShowCommTip(EventData& e) {
+  gameObject().SetActive(true);
+  if (!commTipView) return;
+  commTipView->showTip(textAt(e.aryVal, 0), textAt(e.aryVal, 1));
+  if (e.aryVal.size() > 2)
+    if (const int* owner = std::any_cast<int>(&e.aryVal[2])) commTipTarget = *owner;
+}
+
+void TipManagerPanel::onHideCommTipForInstance(EventData& e) {
+  if (e.intVal != commTipTarget) return;
+  commTipTarget = 0;
+  if (commTipView) commTipView->Hide();
+}
+
+engine::GameObject& TipManagerPanel::copyOf(const engine::GameObject& tipTemplate) {
+  engine::GameObject* copy = engine::Instantiate(tipTemplate, &gameObject());
+  copy->name = tipTemplate.name + "#" + std::to_string(++copiesMade_);
+  return *copy;
+}
+
+void TipManagerPanel::onShowFlashTip(EventData& e) {
+  if (!flashTipView) return;
+  templateView<FlashTipView>(copyOf(flashTipView->gameObject())).showTip(e.strVal, kFlashShowTime);
+}
+
+void TipManagerPanel::onShowAlertTip(EventData& e) {
+  if (!alertTipView) return;
+  templateView<AlertTipView>(copyOf(alertTipView->gameObject())).showTip(e.dataAs<TipManagerEvent::AlertTip>());
+}
 
 }  // namespace modules::tipmanager

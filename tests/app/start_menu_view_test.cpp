@@ -46,6 +46,17 @@ class StartMenuViewTest : public ::testing::Test {
   }
   static StartMenuView& view() { return *menu()->GetComponent<StartMenuView>(); }
 
+  // Presses a button of the open confirmation box on the tip layer, as the player does.
+  void answerAlert(const char* button) {
+    stand.lookUnder("gameroot/uiroot/TipManager");
+    std::string open;
+    for (const auto& child : stand.find("").children())
+      if (child->name.rfind("alertTip#", 0) == 0 && child->activeSelf()) open = child->name;
+    ASSERT_FALSE(open.empty()) << "no confirmation box is open";
+    stand.click(open + "/" + button);
+    stand.lookUnder("gameroot/uiroot/startMenuPanel");
+  }
+
   void record(kestrel::basic::EventData& e) {
     if (e.eventType == TipManagerEvent::ShowAlertTip)
       alerts.push_back(e.dataAs<AlertTip>());
@@ -95,7 +106,8 @@ TEST_F(StartMenuViewTest, AStoredRunThatCannotBeReadOffersNoContinueAndSaysSoInT
   EXPECT_EQ(stand.text(StartMenuView::kRunSetAsideNotice), "存档中的这一局无法读取，可以开始新的一局。");
   ModulesManager::setting->logic->changeOrLoadLanID(2);
   ASSERT_TRUE(reshow());
-  EXPECT_EQ(stand.text(StartMenuView::kRunSetAsideNotice), "The stored run could not be read; a new run can be started.");
+  EXPECT_EQ(stand.text(StartMenuView::kRunSetAsideNotice),
+            "The stored run could not be read; a new run can be started.");
 }
 
 TEST_F(StartMenuViewTest, ClearAsksUnderTheButtonsTextAndOnYesKeepsOnlyTheProgress) {
@@ -110,11 +122,13 @@ TEST_F(StartMenuViewTest, ClearAsksUnderTheButtonsTextAndOnYesKeepsOnlyTheProgre
   EXPECT_FALSE(alerts[0].title.empty());
   EXPECT_EQ(alerts[0].info, "");
 
-  alerts[0].callback(false);
+  answerAlert("btn_cancel");
   EXPECT_TRUE(engine::PlayerPrefs::HasKey("TopInfo"));
   EXPECT_TRUE(stand.isVisible("buttons/btnContinue"));
 
-  alerts[0].callback(true);
+  stand.click("buttons/btnClear");
+  ASSERT_EQ(alerts.size(), 2u);
+  answerAlert("btn_ok");
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("TopInfo"));
   EXPECT_EQ(engine::PlayerPrefs::GetString("PP_GotCards"), "[1001]");
   EXPECT_EQ(engine::PlayerPrefs::GetString("PP_StageClearedRoles"), "[2]");
@@ -134,7 +148,7 @@ TEST_F(StartMenuViewTest, AnAnswerAfterTheMenuIsGoneStillClears) {
   kestrel::ui::HideViewCmd(ModuleEnum::START_MENU).execute();
   stand.frames(2);
 
-  alerts[0].callback(true);
+  answerAlert("btn_ok");
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("TopInfo"));
 }
 

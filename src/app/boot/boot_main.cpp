@@ -22,6 +22,7 @@
 #include "platform/ui/canvas.h"
 #include "run/setting_module.h"
 #include "run/start_menu_module.h"
+#include "screens/tip_manager_module.h"
 
 using kestrel::basic::AssetBundleManager;
 
@@ -94,6 +95,9 @@ void Main::buildRoot() {
 engine::Routine Main::showStartMenu() {
   std::string failure;
   try {
+    // The tip layer over the menu is built from the same pack: a pack it cannot be built from is
+    // this one error too, not a second one from its own load.
+    co_await ModulesManager::tipManager->latestShow();
     kestrel::ui::ShowViewCmd(ModuleEnum::START_MENU).execute();
     co_await ModulesManager::startMenu->latestShow();
     if (!ModulesManager::startMenu->getPanel()) failure = "its panel was not made";

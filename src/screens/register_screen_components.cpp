@@ -1,0 +1,24 @@
+#include "screens/register_screen_components.h"
+
+#include "platform/scene/component_registry.h"
+#include "screens/alert_tip_view.h"
+#include "screens/comm_tip_item.h"
+#include "screens/flash_tip_view.h"
+#include "uikit/curve_json.h"
+
+namespace modules {
+
+void registerScreenComponents() {
+  using engine::FieldReader;
+  auto& registry = engine::ComponentRegistry::instance();
+  registry.add<tipmanager::CommTipItem>("CommTipItem", [](tipmanager::CommTipItem& c, FieldReader& r) {
+    r.read("title", c.title);
+    r.read("info", c.info);
+  });
+  registry.add<tipmanager::FlashTipView>(
+      "FlashTipView", [](tipmanager::FlashTipView& c, FieldReader& r) { readCurve(r, "moveUpCurve", c.moveUpCurve); });
+  // Its texts, buttons and callback come with each request.
+  registry.add<tipmanager::AlertTipView>("AlertTipView", [](tipmanager::AlertTipView&, FieldReader&) {});
+}
+
+}  // namespace modules
