@@ -1,7 +1,8 @@
 #pragma once
 // The base of a list item: shows one data entry and reports clicks, presses and hovers to the
 // screen that owns the list. Subclasses (card faces, shop goods, slots) override updateData with
-// their own drawing and call the base first; a plain item only shows itself while it has an entry.
+// their own drawing and call the base first (and say `using BaseItemRender::updateData;` to keep
+// the redraw without an argument); a plain item only shows itself while it has an entry.
 #include <any>
 #include <functional>
 

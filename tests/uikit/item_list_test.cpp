@@ -26,6 +26,7 @@ using ::testing::HasSubstr;
 // An item class of its own drawing, as a card face is: it never hides itself.
 class NumberItem : public engine::Cloneable<NumberItem, BaseItemRender> {
  public:
+  using BaseItemRender::updateData;
   void updateData(const std::any& entry) override {
     BaseItemRender::updateData(entry);
     shown = entry.has_value() ? std::any_cast<int>(entry) : -1;
@@ -147,6 +148,10 @@ TEST_F(ItemListTest, AnItemClassIsAttachedOnceToEachChildAndDrawsWithoutHiding) 
   for (const auto& view : group.views) drawn.push_back(static_cast<NumberItem*>(view.get())->shown);
   EXPECT_EQ(drawn, (std::vector<int>{10, 11, -1}));
   EXPECT_EQ(shown(group), (std::vector<bool>(3, true)));
+  auto* first = static_cast<NumberItem*>(group.views[0].get());
+  first->shown = 0;
+  first->updateData();  // the same entry again
+  EXPECT_EQ(first->shown, 10);
 }
 
 TEST_F(ItemListTest, ARenderCallbackDrawsInsteadOfShowingAndHiding) {
