@@ -4,6 +4,7 @@
 #include "app/boot/cg_movie.h"
 #include "app/boot/game_loading.h"
 #include "battle_view/battle.h"
+#include "screens/card_skill_tip_view.h"
 #include "screens/cards/card_face_children.h"
 #include "screens/comm_tip_view.h"
 #include "screens/start_menu_view.h"
@@ -19,7 +20,8 @@ std::span<const kestrel::ui::ViewChildren* const> allViewChildren() {
                                                               &modules::battle::kBattleChildren,
                                                               &modules::battle::kCardFaceChildren,
                                                               &modules::tipmanager::kTipManagerChildren,
-                                                              &modules::tipmanager::kCommTipChildren};
+                                                              &modules::tipmanager::kCommTipChildren,
+                                                              &modules::tipmanager::kCardSkillTipChildren};
   return kAll;
 }
 

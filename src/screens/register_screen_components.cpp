@@ -2,6 +2,7 @@
 
 #include "platform/scene/component_registry.h"
 #include "screens/alert_tip_view.h"
+#include "screens/card_skill_tip_item.h"
 #include "screens/comm_tip_item.h"
 #include "screens/flash_tip_view.h"
 #include "uikit/curve_json.h"
@@ -17,6 +18,7 @@ void registerScreenComponents() {
   });
   registry.add<tipmanager::FlashTipView>(
       "FlashTipView", [](tipmanager::FlashTipView& c, FieldReader& r) { readCurve(r, "moveUpCurve", c.moveUpCurve); });
+  registry.add<tipmanager::CardSkillTipItem>("CardSkillTipItem", [](tipmanager::CardSkillTipItem&, FieldReader&) {});
   // Its texts, buttons and callback come with each request.
   registry.add<tipmanager::AlertTipView>("AlertTipView", [](tipmanager::AlertTipView&, FieldReader&) {});
 }

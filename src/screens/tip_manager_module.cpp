@@ -6,6 +6,9 @@
 
 #include "frame/tip_commands.h"
 #include "screens/alert_tip_view.h"
+#include "screens/card_skill_tip_view.h"
+#include "screens/card_tip_view.h"
+#include "screens/cards/card_ui.h"
 #include "screens/comm_tip_view.h"
 #include "screens/flash_tip_view.h"
 
@@ -47,15 +50,23 @@ void TipManagerPanel::Init() {
   commTipView = createView<CommTipView>(child("commTip"));
   flashTipView = &templateView<FlashTipView>(child("flashTip"));
   alertTipView = &templateView<AlertTipView>(child("alertTip"));
+  cardTipView = createView<CardTipView>(child("cardTip"));
+  cardSkillTipView = createView<CardSkillTipView>(child("cardSkillTip"));
   dispatcher->AddEventListener(TipManagerEvent::ShowCommTip, Listener::of(this, &TipManagerPanel::onShowCommTip));
   dispatcher->AddEventListener(TipManagerEvent::HideCommTipForInstance,
                                Listener::of(this, &TipManagerPanel::onHideCommTipForInstance));
   dispatcher->AddEventListener(TipManagerEvent::ShowFlashTip, Listener::of(this, &TipManagerPanel::onShowFlashTip));
   dispatcher->AddEventListener(TipManagerEvent::ShowAlertTip, Listener::of(this, &TipManagerPanel::onShowAlertTip));
+  dispatcher->AddEventListener(TipManagerEvent::ShowCardTip, Listener::of(this, &TipManagerPanel::onShowCardTip));
+  dispatcher->AddEventListener(TipManagerEvent::ShowCardSkillTip,
+                               Listener::of(this, &TipManagerPanel::onShowCardSkillTip));
+  dispatcher->AddEventListener(TipManagerEvent::HideCardSkillTip,
+                               Listener::of(this, &TipManagerPanel::onHideCardSkillTip));
 }
 
 void TipManagerPanel::Hide() {
   if (commTipView) commTipView->Hide();
+  if (cardTipView) cardTipView->Hide();
 }
 
 void TipManagerPanel::onShowCommTip(EventData& e) {
@@ -86,6 +97,24 @@ void TipManagerPanel::onShowFlashTip(EventData& e) {
 void TipManagerPanel::onShowAlertTip(EventData& e) {
   if (!alertTipView) return;
   templateView<AlertTipView>(copyOf(alertTipView->gameObject())).showTip(e.dataAs<TipManagerEvent::AlertTip>());
+}
+
+void TipManagerPanel::onShowCardTip(EventData& e) {
+  if (cardTipView) cardTipView->showTip(e.data());
+}
+
+void TipManagerPanel::onShowCardSkillTip(EventData& e) {
+  gameObject().SetActive(true);
+  if (!cardSkillTipView) return;
+  const CardBaseVo* card = e.aryVal.empty() ? nullptr : battle::ShownCard::of(e.aryVal[0]).card;
+  engine::Ref<engine::RectTransform> rect;
+  if (e.aryVal.size() > 1)
+    if (const auto* given = std::any_cast<engine::Ref<engine::RectTransform>>(&e.aryVal[1])) rect = *given;
+  cardSkillTipView->showTip(card, rect);
+}
+
+void TipManagerPanel::onHideCardSkillTip(EventData&) {
+  if (cardSkillTipView) cardSkillTipView->Hide();
 }
 
 }  // namespace modules::tipmanager

@@ -15,8 +15,10 @@ class TipManagerModule;
 class CommTipView;
 class FlashTipView;
 class AlertTipView;
+class CardTipView;
+class CardSkillTipView;
 
-inline constexpr std::string_view kTipManagerPaths[] = {"commTip", "flashTip", "alertTip"};
+inline constexpr std::string_view kTipManagerPaths[] = {"commTip", "flashTip", "alertTip", "cardTip", "cardSkillTip"};
 inline constexpr kestrel::ui::basic::ModuleEntry kTipManagerEntry = kestrel::ui::basic::moduleEntry<TipManagerModule>();
 inline constexpr kestrel::ui::ViewChildren kTipManagerChildren{"TipManagerPanel", kTipManagerEntry.pack,
                                                                kTipManagerEntry.prefab, "", kTipManagerPaths};
@@ -28,11 +30,13 @@ class TipManagerPanel : public kestrel::ui::basic::BasePanel<TipManagerModule> {
   engine::Ref<CommTipView> commTipView;
   engine::Ref<FlashTipView> flashTipView;  // the template every flash tip is copied from
   engine::Ref<AlertTipView> alertTipView;  // the template every confirmation box is copied from
+  engine::Ref<CardTipView> cardTipView;
+  engine::Ref<CardSkillTipView> cardSkillTipView;
   // Identity of the object whose common tip is shown; 0 when the tip has no owner.
   int commTipTarget = 0;
 
   void Init() override;
-  // The layer stays: hiding the module hides only the tip that follows the pointer.
+  // The layer stays: hiding the module hides only the common tip and the card tip.
   void Hide() override;
 
  private:
@@ -43,6 +47,9 @@ class TipManagerPanel : public kestrel::ui::basic::BasePanel<TipManagerModule> {
   void onHideCommTipForInstance(kestrel::basic::EventData& e);
   void onShowFlashTip(kestrel::basic::EventData& e);
   void onShowAlertTip(kestrel::basic::EventData& e);
+  void onShowCardTip(kestrel::basic::EventData& e);
+  void onShowCardSkillTip(kestrel::basic::EventData& e);
+  void onHideCardSkillTip(kestrel::basic::EventData& e);
 
   int copiesMade_ = 0;
 };

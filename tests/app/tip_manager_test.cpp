@@ -11,9 +11,13 @@
 #include "frame/commands.h"
 #include "frame/tip_commands.h"
 #include "platform/input/event_system.h"
+#include "platform/pack/pack_resolver.h"
+#include "platform/scene/template.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "run/setting_module.h"
+#include "screens/card_skill_tip_item.h"
+#include "screens/cards/card_ui.h"
 #include "screens/comm_tip_item.h"
 #include "screens/tip_manager_module.h"
 #include "support/screen_stand.h"
@@ -250,6 +254,96 @@ TEST_F(TipManagerTest, TheBoxesButtonsReadInTheLanguageChosen) {
     stand.screenshot("alert_" + std::to_string(c.lanID));
     stand.click(alert + "/btn_cancel");
   }
+}
+
+// A card face on the screen at `x` (interface units from the centre), with its keyword tip item.
+engine::GameObject& cardFaceAt(float x, int cardID) {
+  engine::PackResolver assets = ModulesManager::uiResolver();
+  engine::GameObject* face = engine::instantiateTemplate(modules::battle::CardUI::kTemplate, assets,
+                                                         ModulesManager::tipManager->getPanel()->gameObject().parent());
+  face->name = "face";
+  face->rectTransform()->anchoredPosition = {x, 0};
+  face->AddComponent<modules::battle::CardUI>()->updateData(cardID);
+  face->AddComponent<modules::tipmanager::CardSkillTipItem>();
+  return *face;
+}
+
+TEST_F(TipManagerTest, ACardsKeywordsStandBesideItAndGoLeftOfItNearTheRightEdge) {
+  struct Case {
+    float x;
+    bool left;
+  };
+  ModulesManager::setting->logic->changeOrLoadLanID(2);
+  for (const Case& c : {Case{0, false}, Case{700, true}, Case{-700, false}}) {
+    engine::GameObject& face = cardFaceAt(c.x, 11035);  // keywords 6 and 1
+    stand.lookUnder("gameroot/uiroot");
+    stand.pointAt("face");
+    stand.lookUnder("gameroot/uiroot/TipManager");
+    ASSERT_TRUE(stand.isVisible("cardSkillTip/txtTips")) << c.x;
+    EXPECT_TRUE(stand.isVisible("cardSkillTip/txtTips/tip1"));
+    EXPECT_TRUE(stand.isVisible("cardSkillTip/txtTips/tip2"));
+    EXPECT_FALSE(stand.isVisible("cardSkillTip/txtTips/tip3"));
+    EXPECT_FALSE(stand.isVisible("cardSkillTip/txtTips/tip4"));
+    EXPECT_EQ(stand.text("cardSkillTip/txtTips/tip1/txt"), "Inherent: starts each fight on top of the draw pile.");
+    EXPECT_EQ(stand.text("cardSkillTip/txtTips/tip2/txt"), "Guard: absorbs damage until your next turn.");
+
+    engine::Vector2 card[4], tips[4];
+    face.rectTransform()->GetWorldCorners(card);
+    stand.find("cardSkillTip/txtTips").rectTransform()->GetWorldCorners(tips);
+    const auto& layer = panel()->transform();
+    const float cardLeft = layer.InverseTransformPoint(card[0]).x, cardRight = layer.InverseTransformPoint(card[2]).x;
+    const float tipsLeft = layer.InverseTransformPoint(tips[0]).x, tipsRight = layer.InverseTransformPoint(tips[2]).x;
+    if (c.left)
+      EXPECT_NEAR(tipsRight, cardLeft, 0.5) << c.x;
+    else
+      EXPECT_NEAR(tipsLeft, cardRight, 0.5) << c.x;
+    EXPECT_NEAR(layer.InverseTransformPoint(tips[2]).y, layer.InverseTransformPoint(card[2]).y, 0.5) << "tops line up";
+    stand.screenshot("keywords_at_" + std::to_string(static_cast<int>(c.x)));
+
+    pointTo({960, 1070});
+    EXPECT_FALSE(stand.isVisible("cardSkillTip/txtTips")) << "the pointer left the card";
+    engine::Destroy(&face);
+    stand.frames(1);
+  }
+}
+
+TEST_F(TipManagerTest, AKeywordTipWithoutACardOrWhoseCardIsGoneHides) {
+  engine::GameObject& face = cardFaceAt(0, 12003);
+  stand.lookUnder("gameroot/uiroot");
+  stand.pointAt("face");
+  stand.lookUnder("gameroot/uiroot/TipManager");
+  ASSERT_TRUE(stand.isVisible("cardSkillTip/txtTips"));
+  face.SetActive(false);
+  stand.frames(1);
+  EXPECT_FALSE(stand.isVisible("cardSkillTip/txtTips"));
+
+  global().DispatchEvent(TipManagerEvent::ShowCardSkillTip,
+                         kestrel::basic::Args{12003, engine::Ref<engine::RectTransform>()});
+  stand.frames(1);
+  EXPECT_FALSE(stand.isVisible("cardSkillTip/txtTips")) << "no rectangle to stand beside";
+  global().DispatchEvent(TipManagerEvent::ShowCardSkillTip,
+                         kestrel::basic::Args{std::any(), engine::Ref<engine::RectTransform>()});
+  EXPECT_FALSE(stand.isVisible("cardSkillTip/txtTips"));
+}
+
+TEST_F(TipManagerTest, TheCardTipShowsTheCardUpLeftOfThePointerUntilTheModuleHides) {
+  pointTo({1200, 700});
+  global().DispatchEvent(TipManagerEvent::ShowCardTip, kestrel::basic::Args{static_cast<const CardBaseVo*>(&BaseData::CardBaseMap.at(10011))});
+  stand.frames(1);
+  ASSERT_TRUE(stand.isVisible("cardTip"));
+  EXPECT_FALSE(stand.text("cardTip/tex_name").empty());
+  engine::Vector2 corners[4];
+  stand.find("cardTip").rectTransform()->GetWorldCorners(corners);
+  const engine::Vector2 at = pointer();
+  const auto& layer = panel()->transform();
+  const engine::Vector2 low = layer.InverseTransformPoint(corners[0]), high = layer.InverseTransformPoint(corners[2]);
+  const engine::Vector2 centre{(low.x + high.x) / 2, (low.y + high.y) / 2};
+  EXPECT_NEAR(centre.x, at.x - (high.x - low.x) / 2 - 36, 0.5);
+  EXPECT_NEAR(centre.y, at.y - (high.y - low.y) / 2 - 36, 0.5);
+  stand.screenshot("card_tip");
+  kestrel::ui::HideViewCmd(ModuleEnum::TipManager).execute();
+  stand.frames(1);
+  EXPECT_FALSE(stand.isVisible("cardTip"));
 }
 
 }  // namespace
