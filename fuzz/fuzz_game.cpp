@@ -57,7 +57,11 @@ std::filesystem::path dataFolder() {
 }
 
 std::filesystem::path scratchFolder() {
-  return std::filesystem::temp_directory_path() / ("cloudpeak-fuzz-" + std::to_string(getpid()));
+  // In memory where the system offers it: an input is written for every run, and a busy disk
+  // must not look like a fault of the loader.
+  const std::filesystem::path shared = "/dev/shm";
+  const auto base = std::filesystem::is_directory(shared) ? shared : std::filesystem::temp_directory_path();
+  return base / ("cloudpeak-fuzz-" + std::to_string(getpid()));
 }
 
 std::filesystem::path scratchFile(const std::string& name, const std::uint8_t* bytes, std::size_t size) {

@@ -37,8 +37,8 @@ class FuzzGame {
 
 // The folder of the built data.tbl and packs: $CLOUDPEAK_DATA_DIR (scripts/fuzz sets it).
 std::filesystem::path dataFolder();
-// A file of this process's folder under the temporary folder, holding `bytes`; a name is reused
-// from one input to the next.
+// A file of this process's scratch folder (in /dev/shm, else the temporary folder), holding
+// `bytes`; a name is reused from one input to the next.
 std::filesystem::path scratchFolder();
 std::filesystem::path scratchFile(const std::string& name, const std::uint8_t* bytes, std::size_t size);
 // Stops the process with `problem` on the error stream: the fuzzer reports it as a crash.
