@@ -4,8 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "frame/asset_bundle_manager.h"
 #include "frame/tip_commands.h"
+#include "run/top_info_module.h"
 #include "screens/alert_tip_view.h"
+#include "screens/card_delete_effect_cmd.h"
 #include "screens/card_skill_tip_view.h"
 #include "screens/card_tip_view.h"
 #include "screens/cards/card_ui.h"
@@ -62,6 +65,7 @@ void TipManagerPanel::Init() {
                                Listener::of(this, &TipManagerPanel::onShowCardSkillTip));
   dispatcher->AddEventListener(TipManagerEvent::HideCardSkillTip,
                                Listener::of(this, &TipManagerPanel::onHideCardSkillTip));
+  dispatcher->AddEventListener(topinfo::TopInfoEvent::CardDelete, Listener::of(this, &TipManagerPanel::onCardDelete));
 }
 
 void TipManagerPanel::Hide() {
@@ -115,6 +119,16 @@ void TipManagerPanel::onShowCardSkillTip(EventData& e) {
 
 void TipManagerPanel::onHideCardSkillTip(EventData&) {
   if (cardSkillTipView) cardSkillTipView->Hide();
+}
+
+void TipManagerPanel::onCardDelete(EventData& e) { StartCoroutine(playNotice(this, e.intVal)); }
+
+engine::Routine TipManagerPanel::playNotice(engine::Ref<TipManagerPanel> self, std::int32_t cardID) {
+  if (!self) co_return;
+  co_await kestrel::basic::AssetBundleManager::load("battle.abd", &self->module()->usingAssets);
+  if (!self) co_return;
+  CardDeleteEffectCmd(cardID, *self).execute();
+  if (self->commTipView) self->commTipView->Hide();
 }
 
 }  // namespace modules::tipmanager

@@ -1,6 +1,7 @@
 #pragma once
 // The tip layer over every screen: the common tip near the pointer, flash tips and confirmation
 // boxes. Anything asks for a tip by an event on the global dispatcher; the panel shows it.
+#include <cstdint>
 #include <string_view>
 
 #include "frame/base_module.h"
@@ -8,6 +9,7 @@
 #include "frame/module_entry.h"
 #include "frame/ui/base_panel.h"
 #include "frame/ui/view_children.h"
+#include "platform/routine.h"
 
 namespace modules::tipmanager {
 
@@ -50,6 +52,9 @@ class TipManagerPanel : public kestrel::ui::basic::BasePanel<TipManagerModule> {
   void onShowCardTip(kestrel::basic::EventData& e);
   void onShowCardSkillTip(kestrel::basic::EventData& e);
   void onHideCardSkillTip(kestrel::basic::EventData& e);
+  void onCardDelete(kestrel::basic::EventData& e);
+  // Loads the battle pack (the notices' effects) first, then plays the notice and hides the common tip.
+  static engine::Routine playNotice(engine::Ref<TipManagerPanel> self, std::int32_t cardID);
 
   int copiesMade_ = 0;
 };

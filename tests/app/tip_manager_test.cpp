@@ -16,6 +16,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "run/setting_module.h"
+#include "run/top_info_module.h"
 #include "screens/card_skill_tip_item.h"
 #include "screens/cards/card_ui.h"
 #include "screens/comm_tip_item.h"
@@ -328,7 +329,8 @@ TEST_F(TipManagerTest, AKeywordTipWithoutACardOrWhoseCardIsGoneHides) {
 
 TEST_F(TipManagerTest, TheCardTipShowsTheCardUpLeftOfThePointerUntilTheModuleHides) {
   pointTo({1200, 700});
-  global().DispatchEvent(TipManagerEvent::ShowCardTip, kestrel::basic::Args{static_cast<const CardBaseVo*>(&BaseData::CardBaseMap.at(10011))});
+  global().DispatchEvent(TipManagerEvent::ShowCardTip,
+                         kestrel::basic::Args{static_cast<const CardBaseVo*>(&BaseData::CardBaseMap.at(10011))});
   stand.frames(1);
   ASSERT_TRUE(stand.isVisible("cardTip"));
   EXPECT_FALSE(stand.text("cardTip/tex_name").empty());
@@ -344,6 +346,27 @@ TEST_F(TipManagerTest, TheCardTipShowsTheCardUpLeftOfThePointerUntilTheModuleHid
   kestrel::ui::HideViewCmd(ModuleEnum::TipManager).execute();
   stand.frames(1);
   EXPECT_FALSE(stand.isVisible("cardTip"));
+}
+
+TEST_F(TipManagerTest, ARemovedCardShrinksAndFadesUnderABurstThatComesAndGoesOnItsOwnTimes) {
+  pointTo({960, 540});
+  global().DispatchEvent(TipManagerEvent::ShowCommTip, kestrel::basic::Args{std::string("a"), std::string("b")});
+  global().DispatchEvent(modules::topinfo::TopInfoEvent::CardDelete, 10011);
+  ASSERT_TRUE(game.runUntil([&] { return stand.exists("SkillCard"); }));
+  EXPECT_FALSE(stand.isVisible("commTip"));
+  EXPECT_FALSE(stand.find("eff_ui_deleteCard").activeSelf()) << "the burst waits for its start time";
+  EXPECT_FALSE(stand.text("SkillCard/tex_name").empty());
+  stand.seconds(0.5);  // past the start time (0.35 s), inside the card's life (1 s)
+  EXPECT_TRUE(stand.isVisible("eff_ui_deleteCard"));
+  const engine::GameObject& card = stand.find("SkillCard");
+  EXPECT_LT(card.GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
+  EXPECT_LT(card.transform().localScale().x, 1.06f);
+  stand.screenshot("card_removed");
+  stand.seconds(0.6);
+  EXPECT_FALSE(stand.exists("SkillCard")) << "the card is gone after its life";
+  EXPECT_TRUE(stand.exists("eff_ui_deleteCard"));
+  stand.seconds(0.3);
+  EXPECT_FALSE(stand.exists("eff_ui_deleteCard"));
 }
 
 }  // namespace
