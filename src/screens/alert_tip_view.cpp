@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/input/event_system.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/widgets/ui_state.h"
 
@@ -34,6 +35,21 @@ void AlertTipView::showTip(TipManagerEvent::AlertTip alertTip) {
   gameObject().SetActive(true);
   if (titleOnly)
     if (auto* state = GetComponent<engine::UIState>()) state->ChangeToState(kTitleOnlyState);
+}
+
+void AlertTipView::Update() {
+  if (!answered_ && engine::EventSystem::current().keyPressedThisFrame(SDLK_ESCAPE) && isTopmost()) answer(false);
+}
+
+bool AlertTipView::isTopmost() const {
+  const engine::GameObject* parent = gameObject().parent();
+  if (!parent) return true;
+  const auto& siblings = parent->children();
+  for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
+    const AlertTipView* box = (*it)->GetComponent<AlertTipView>();
+    if (box && !box->answered_ && (*it)->activeSelf()) return box == this;
+  }
+  return false;
 }
 
 void AlertTipView::answer(bool yes) {

@@ -177,6 +177,7 @@ TEST_F(TipManagerTest, TwoFlashTipsRiseAndFadeEachOnItsOwnClock) {
   EXPECT_GT(height(first), restingHeight);
   EXPECT_FLOAT_EQ(alpha(second), 1);
   EXPECT_FLOAT_EQ(height(second), restingHeight);
+  stand.screenshot("first_rising_over_second");
 
   stand.seconds(1);  // the first has faded out, the second is fading
   EXPECT_FLOAT_EQ(alpha(first), 0);
@@ -233,6 +234,21 @@ TEST_F(TipManagerTest, SeveralAlertsAnswerEachTheirOwnAndOneWithoutCallbackJustC
   EXPECT_EQ(answers, (std::vector<std::string>{"two cancel", "one ok"}));
   stand.frames(1);
   EXPECT_TRUE(copiesOf("alertTip").empty());
+}
+
+TEST_F(TipManagerTest, EscCancelsOnlyTheTopmostBox) {
+  std::vector<std::string> answers;
+  for (const char* title : {"lower", "upper"})
+    modules::tipmanager::ShowAlertCmd(title, "", [&answers, title](bool yes) {
+      answers.push_back(std::string(title) + (yes ? " ok" : " cancel"));
+    }).execute();
+  stand.frames(1);
+  stand.pressKey(SDLK_ESCAPE);
+  EXPECT_EQ(answers, std::vector<std::string>{"upper cancel"});
+  stand.frames(1);
+  ASSERT_EQ(copiesOf("alertTip").size(), 1u);
+  stand.pressKey(SDLK_ESCAPE);
+  EXPECT_EQ(answers, (std::vector<std::string>{"upper cancel", "lower cancel"}));
 }
 
 TEST_F(TipManagerTest, TheBoxesButtonsReadInTheLanguageChosen) {
