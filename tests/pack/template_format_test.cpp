@@ -32,7 +32,9 @@ TEST(TemplateFormat, ARectBecomesTheLineThatSetsTheSameFieldsOrStaysAnObject) {
       {R"({"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [150, -90],
            "sizeDelta": [170, 170]})",
        false, "top-left 150,-90 170x170"},
-      {R"({"anchorMin": [0, 0], "anchorMax": [1, 1]})", false, "stretch"},
+      {R"({"anchorMin": [0, 0], "anchorMax": [1, 1]})", false, "stretch 100x100"},
+      {R"({"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})", false, "stretch 0x0"},
+      {R"({"anchorMin": [0, 0], "anchorMax": [1, 1]})", true, nullptr},  // it kept the included size
       {R"({"sizeDelta": [380, 84]})", false, "center 380x84"},
       {R"({"anchorMin": [0, 1], "anchorMax": [0, 1]})", false, "top-left pivot 0.5,0.5"},
       {R"({"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "pivot": [0, 0.25], "anchoredPosition": [-1.5, 2]})", false,
@@ -67,7 +69,7 @@ TEST(TemplateFormat, ListsOfValuesStayOnOneLineAndWhatFitsIsOneLine) {
     "children": [{"template": "slot", "rect": {"anchoredPosition": [1, 2]}}, {"name": "empty"}]})";
   const std::string expected = R"({
  "name": "panel",
- "rect": "stretch",
+ "rect": "stretch 100x100",
  "components": [
   {"type": "Animation",
    "clips": [

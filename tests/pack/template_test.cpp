@@ -255,6 +255,7 @@ TEST_F(TemplateTest, OneLineRectsSetAnchorsPivotPositionAndSize) {
       {"bottom-right  -32,24  400x40", {1, 0}, {1, 0}, {1, 0}, {-32, 24}, {400, 40}},
       {"center 1.5,-2.25 10x20 pivot 0,0", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1.5f, -2.25f}, {10, 20}},
       {"stretch -40x-40", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}},
+      {"stretch", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},  // covers the parent exactly
       {"stretch-top 0,-10 0x80", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 80}},
       {"stretch-middle", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}},
       {"stretch-bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {100, 100}},
@@ -262,7 +263,8 @@ TEST_F(TemplateTest, OneLineRectsSetAnchorsPivotPositionAndSize) {
       {"stretch-center", {0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {100, 100}},
       {"stretch-right pivot 1,1", {1, 0}, {1, 1}, {1, 1}, {0, 0}, {100, 100}},
   };
-  // Left out, position and size keep their values (a new rect's size is 100x100).
+  // Left out, position and size keep their values (a new rect's size is 100x100), but a bare "stretch"
+  // covers its parent.
   for (const Case& c : cases) {
     InlineAssets assets({{"main", json{{"rect", c.line}}.dump()}});
     GameObject* root = engine::instantiateTemplate("main", assets, canvas);

@@ -132,7 +132,13 @@ std::optional<std::string> oneLineRect(const ordered_json& rect, bool included) 
     if (preset.anchorMin != min || preset.anchorMax != max) continue;
     std::string line(preset.name);
     if (rect.contains("anchoredPosition")) line += " " + pairText(rect, "anchoredPosition", ',');
-    if (rect.contains("sizeDelta")) line += " " + pairText(rect, "sizeDelta", 'x');
+    if (rect.contains("sizeDelta")) {
+      line += " " + pairText(rect, "sizeDelta", 'x');
+    } else if (preset.name == "stretch") {
+      // A bare "stretch" line covers the parent exactly; the object form left the size as it was.
+      if (included) return std::nullopt;
+      line += " 100x100";
+    }
     if (pivot.value_or(kDefaultPoint) != preset.pivot)
       line += " pivot " + (pivot ? pairText(rect, "pivot", ',') : std::string("0.5,0.5"));
     return line;

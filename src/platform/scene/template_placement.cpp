@@ -126,6 +126,10 @@ nlohmann::json rectFieldsOf(std::string_view line) {
       throw std::invalid_argument("unexpected '" + word + "' (write PRESET [X,Y] [WxH] [pivot X,Y], each once)");
     }
   }
+  // Stretched both ways with no size given means covering the parent exactly, not the new object's
+  // default size beyond it.
+  if (!sized && preset.anchorMin == Vector2{0, 0} && preset.anchorMax == Vector2{1, 1})
+    fields["sizeDelta"] = arrayOf(Vector2{0, 0});
   return fields;
 }
 
