@@ -8,6 +8,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "frame/event_names.h"
+
 namespace kestrel::basic {
 
 using Args = std::vector<std::any>;
@@ -15,6 +17,8 @@ using Args = std::vector<std::any>;
 class EventData {
  public:
   std::string eventType;
+  // The interned id of `eventType` as the dispatcher last saw it; checked against the text.
+  EventId id = kNoEventId;
   int intVal = 0, intVal2 = 0, intVal3 = 0;
   std::string strVal, strVal2, strVal3;
   std::any objVal, objVal2, objVal3;
@@ -26,17 +30,15 @@ class EventData {
   explicit EventData(int val) : intVal(val) {}
   explicit EventData(std::string val) : strVal(std::move(val)) {}
   explicit EventData(const char* val) : strVal(val) {}
-  // A one-element list is also readable as `data`.
-  explicit EventData(Args val) : aryVal(std::move(val)) {
-    if (aryVal.size() == 1) objVal = aryVal.front();
-  }
+  explicit EventData(Args val) : aryVal(std::move(val)) {}
 
-  const std::any& data() const { return objVal; }
+  // A one-element list is also readable as `data`.
+  const std::any& data() const { return objVal.has_value() || aryVal.size() != 1 ? objVal : aryVal.front(); }
 
   // Typed reads of the payload; a wrong type or a missing element names the event.
   template <class T>
   T dataAs() const {
-    return cast<T>(objVal, "data");
+    return cast<T>(data(), "data");
   }
   template <class T>
   T arg(std::size_t index) const {

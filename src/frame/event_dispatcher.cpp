@@ -33,18 +33,18 @@ EventDispatcher& EventDispatcher::globalDispatcher() {
 }
 
 void EventDispatcher::AddEventListener(const std::string& eventType, const Listener& listener, bool callFirst) {
-  auto it = HandlerMap.find(eventType);
-  if (it == HandlerMap.end()) {
-    HandlerMap.emplace(eventType, std::make_shared<const std::vector<Listener>>(1, listener));
+  Chain& slot = HandlerMap[EventNames::idOf(eventType)];
+  if (!slot) {
+    slot = std::make_shared<const std::vector<Listener>>(1, listener);
     return;
   }
-  auto chain = std::make_shared<std::vector<Listener>>(*it->second);
+  auto chain = std::make_shared<std::vector<Listener>>(*slot);
   eraseLast(*chain, listener);
   if (callFirst)
     chain->insert(chain->begin(), listener);
   else
     chain->push_back(listener);
-  it->second = std::move(chain);
+  slot = std::move(chain);
 }
 
 void EventDispatcher::AddEventListener(int eventType, const Listener& listener, bool callFirst) {
@@ -53,7 +53,7 @@ void EventDispatcher::AddEventListener(int eventType, const Listener& listener, 
 
 void EventDispatcher::AddEventListenerOnce(const std::string& eventType, const Listener& listener, bool callFirst) {
   AddEventListener(eventType, listener, callFirst);
-  auto& once = OnceHandlerMap[eventType];
+  auto& once = OnceHandlerMap[EventNames::idOf(eventType)];
   if (std::find(once.begin(), once.end(), listener) == once.end()) once.push_back(listener);
 }
 
@@ -62,24 +62,30 @@ void EventDispatcher::AddEventListenerOnce(int eventType, const Listener& listen
 }
 
 void EventDispatcher::RemoveEventListener(const std::string& eventType, const Listener& listener) {
-  forgetOnce(eventType, listener);
-  auto it = HandlerMap.find(eventType);
-  if (it == HandlerMap.end()) return;
-  auto chain = std::make_shared<std::vector<Listener>>(*it->second);
-  if (!eraseLast(*chain, listener)) return;
-  if (chain->empty())
-    HandlerMap.erase(it);
-  else
-    it->second = std::move(chain);
+  if (const auto id = EventNames::find(eventType)) removeListener(*id, listener);
 }
 
 void EventDispatcher::RemoveEventListener(int eventType, const Listener& listener) {
   RemoveEventListener(std::to_string(eventType), listener);
 }
 
+void EventDispatcher::removeListener(EventId id, const Listener& listener) {
+  forgetOnce(id, listener);
+  Chain* slot = HandlerMap.find(id);
+  if (!slot) return;
+  auto chain = std::make_shared<std::vector<Listener>>(**slot);
+  if (!eraseLast(*chain, listener)) return;
+  if (chain->empty())
+    HandlerMap.erase(id);
+  else
+    *slot = std::move(chain);
+}
+
 void EventDispatcher::RemoveAllEventListeners(const std::string& eventType) {
-  HandlerMap.erase(eventType);
-  OnceHandlerMap.erase(eventType);
+  if (const auto id = EventNames::find(eventType)) {
+    HandlerMap.erase(*id);
+    OnceHandlerMap.erase(*id);
+  }
 }
 
 void EventDispatcher::RemoveAllEventListeners() {
@@ -87,11 +93,8 @@ void EventDispatcher::RemoveAllEventListeners() {
   OnceHandlerMap.clear();
 }
 
-void EventDispatcher::forgetOnce(std::string_view eventType, const Listener& listener) {
-  auto it = OnceHandlerMap.find(eventType);
-  if (it == OnceHandlerMap.end()) return;
-  std::erase(it->second, listener);
-  if (it->second.empty()) OnceHandlerMap.erase(it);
+void EventDispatcher::forgetOnce(EventId id, const Listener& listener) {
+  if (auto* once = OnceHandlerMap.find(id)) std::erase(*once, listener);
 }
 
 EventData EventDispatcher::DispatchEvent(const std::string& eventType, int val) {
@@ -114,6 +117,21 @@ EventData EventDispatcher::DispatchEvent(const std::string& eventType, Args val)
   return DispatchEvent(std::move(e));
 }
 
+EventData EventDispatcher::DispatchEvent(const char* eventType, int val) {
+  EventData e{Args{}};
+  e.id = EventNames::idOf(eventType);
+  e.eventType = EventNames::nameOf(e.id);
+  e.intVal = val;
+  return DispatchEvent(std::move(e));
+}
+
+EventData EventDispatcher::DispatchEvent(const char* eventType, Args val) {
+  EventData e{std::move(val)};
+  e.id = EventNames::idOf(eventType);
+  e.eventType = EventNames::nameOf(e.id);
+  return DispatchEvent(std::move(e));
+}
+
 EventData& EventDispatcher::DispatchEvent(EventData& e) {
   callChain(e);
   if (transmitDispatcher) {
@@ -124,14 +142,16 @@ EventData& EventDispatcher::DispatchEvent(EventData& e) {
 }
 
 void EventDispatcher::callChain(EventData& e) {
-  auto it = HandlerMap.find(e.eventType);
-  if (it == HandlerMap.end()) return;
-  const Chain chain = it->second;  // this dispatch's snapshot
-  if (auto once = OnceHandlerMap.find(e.eventType); once != OnceHandlerMap.end()) {
+  // A record whose name was changed since its id was taken is looked up again.
+  if (e.id == kNoEventId || EventNames::nameOf(e.id) != e.eventType) e.id = EventNames::idOf(e.eventType);
+  const Chain* slot = HandlerMap.find(e.id);
+  if (!slot) return;
+  const Chain chain = *slot;  // this dispatch's snapshot
+  if (auto* once = OnceHandlerMap.find(e.id)) {
     // Once-listeners leave the chain before it is called, also when they share it with others.
-    const auto due = std::move(once->second);
-    OnceHandlerMap.erase(once);
-    for (const auto& l : due) RemoveEventListener(e.eventType, l);
+    const auto due = std::move(*once);
+    OnceHandlerMap.erase(e.id);
+    for (const auto& l : due) removeListener(e.id, l);
   }
   for (const auto& listener : *chain) listener(e);
 }

@@ -2,24 +2,19 @@
 // Named events. Services dispatch on the global dispatcher; after its own listeners ran, each event
 // is forwarded to the global UI dispatcher, whose listeners (the views) update themselves.
 // Every dispatch reads the chain of its event once when it starts: listeners added or removed while
-// it runs take effect from the next dispatch of that name.
+// it runs take effect from the next dispatch of that name. Chains are found by the name's interned id.
 #include <memory>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "frame/event_data.h"
+#include "frame/event_names.h"
+#include "frame/event_table.h"
 #include "platform/delegate.h"
 
 namespace kestrel::basic {
 
 using Listener = engine::Delegate<void(EventData&)>;
-
-struct StringHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
 
 class EventDispatcher {
  public:
@@ -28,9 +23,9 @@ class EventDispatcher {
   static EventDispatcher& globalDispatcher();
 
   EventDispatcher* transmitDispatcher = nullptr;
-  std::unordered_map<std::string, Chain, StringHash, std::equal_to<>> HandlerMap;
-  // Listeners registered to be called once, by event name.
-  std::unordered_map<std::string, std::vector<Listener>, StringHash, std::equal_to<>> OnceHandlerMap;
+  EventTable<Chain> HandlerMap;
+  // Listeners registered to be called once, by event.
+  EventTable<std::vector<Listener>> OnceHandlerMap;
   bool fromTransmitParent = false;
 
   EventDispatcher() = default;
@@ -55,6 +50,9 @@ class EventDispatcher {
     return DispatchEvent(eventType, std::string(val));
   }
   EventData DispatchEvent(const std::string& eventType, Args val);
+  // Name constants (the events' `const char*` names) find their id by address.
+  EventData DispatchEvent(const char* eventType, int val);
+  EventData DispatchEvent(const char* eventType, Args val);
   virtual EventData& DispatchEvent(EventData& e);
   EventData DispatchEvent(EventData&& e) {
     DispatchEvent(e);
@@ -63,7 +61,8 @@ class EventDispatcher {
 
  private:
   void callChain(EventData& e);
-  void forgetOnce(std::string_view eventType, const Listener& listener);
+  void removeListener(EventId id, const Listener& listener);
+  void forgetOnce(EventId id, const Listener& listener);
 };
 
 }  // namespace kestrel::basic

@@ -184,3 +184,18 @@ TEST_F(EventDispatchTest, AnEventWithoutListenersIsOnlyForwardedAndComesBackUnch
   d.global.DispatchEvent("Nobody", Args{});
   EXPECT_EQ(trace.size(), 1u);
 }
+
+TEST_F(EventDispatchTest, ARenamedRecordOrAReusedNameBufferReachesTheChainOfItsCurrentName) {
+  d.global.AddEventListener("A", a.listener());
+  d.global.AddEventListener("B", b.listener());
+  EventData e{Args{}};
+  e.eventType = "A";
+  d.global.DispatchEvent(e);
+  e.eventType = "B";  // the record keeps the id of "A"
+  d.global.DispatchEvent(e);
+  char name[] = "A";
+  d.global.DispatchEvent(static_cast<const char*>(name), Args{});
+  name[0] = 'B';  // the same address now spells another event
+  d.global.DispatchEvent(static_cast<const char*>(name), Args{});
+  EXPECT_EQ(trace, (std::vector<std::string>{"a:A", "b:B", "a:A", "b:B"}));
+}
