@@ -7,6 +7,7 @@
 #include "platform/render/display.h"
 #include "platform/render/render_components.h"
 #include "platform/ui/layout/layout_service.h"
+#include "platform/ui/widgets/focus_ring.h"
 #include "platform/ui/widgets/register_ui_components.h"
 #include "screens/cards/register_card_components.h"
 #include "screens/register_screen_components.h"
@@ -45,6 +46,7 @@ EngineSetup::EngineSetup(engine::App& app, EngineOptions options)
       camera(makeCamera()) {
   stage.addService(std::make_unique<engine::LayoutService>(stage));
   render.drawFrames = !options.headless;  // headless frames are only looked at as screenshots
+  engine::FocusRing::install();
   installClipResolver();
   modules::showGameOnScreens();
 }

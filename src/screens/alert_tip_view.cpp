@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/input/event_system.h"
+#include "platform/input/action_scope.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/widgets/ui_state.h"
 
@@ -32,30 +32,24 @@ void AlertTipView::showTip(TipManagerEvent::AlertTip alertTip) {
   button("btn_cancel").onClick.AddListener([self = engine::Ref<AlertTipView>(this)] {
     if (self) self->answer(false);
   });
+  // Each box is a scope of its own, enabled as it opens: the newest box takes the keys.
+  auto* scope = GetComponent<engine::ActionScope>();
+  if (!scope) scope = gameObject().AddComponent<engine::ActionScope>();
+  scope->on(engine::InputAction::Back, *this, [this] {
+    answer(false);
+    return true;
+  });
   gameObject().SetActive(true);
   if (titleOnly)
     if (auto* state = GetComponent<engine::UIState>()) state->ChangeToState(kTitleOnlyState);
-}
-
-void AlertTipView::Update() {
-  if (!answered_ && engine::EventSystem::current().keyPressedThisFrame(SDLK_ESCAPE) && isTopmost()) answer(false);
-}
-
-bool AlertTipView::isTopmost() const {
-  const engine::GameObject* parent = gameObject().parent();
-  if (!parent) return true;
-  const auto& siblings = parent->children();
-  for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
-    const AlertTipView* box = (*it)->GetComponent<AlertTipView>();
-    if (box && !box->answered_ && (*it)->activeSelf()) return box == this;
-  }
-  return false;
 }
 
 void AlertTipView::answer(bool yes) {
   // A second press in the frame before the copy goes must not answer twice.
   if (answered_) return;
   answered_ = true;
+  // The box below takes the keys at once, not only when this one is gone at the end of the frame.
+  if (auto* scope = GetComponent<engine::ActionScope>()) scope->setEnabled(false);
   engine::Destroy(&gameObject());
   if (alertTip_.callback) alertTip_.callback(yes);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The confirmation box: a title, an optional text, OK and Cancel (Esc cancels the topmost box). Every
+// The confirmation box: a title, an optional text, OK and Cancel (Back, Esc, cancels the topmost box). Every
 // box is a copy of the template's view that answers its own callback and then destroys itself, so
 // several can be open.
 #include <string_view>
@@ -16,12 +16,7 @@ class AlertTipView : public engine::Cloneable<AlertTipView, kestrel::ui::basic::
   // Fills this copy, connects its buttons and shows it above everything else.
   void showTip(TipManagerEvent::AlertTip alertTip);
 
- protected:
-  void Update() override;
-
  private:
-  // The last open box under the same parent is the one drawn on top.
-  bool isTopmost() const;
   engine::Button& button(std::string_view path) const;
   void answer(bool yes);
 

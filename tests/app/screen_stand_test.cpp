@@ -330,7 +330,7 @@ TEST_P(ScreenStandTest, StepsItCannotTakeNameTheElement) {
   stand.lookUnder("");
   EXPECT_EQ(failure([&] { stand.find("nope"); }),
             "screen stand: no element 'nope' on the stage: the stage has no top-level object 'nope' (there are: "
-            "Main Camera, uiroot)");
+            "Main Camera, focusRing, uiroot)");
   EXPECT_FALSE(stand.exists(""));
   EXPECT_TRUE(stand.exists("uiroot/panel"));
 }

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "platform/app.h"
+#include "platform/input/action_scope.h"
+#include "platform/input/focus_navigation.h"
 #include "platform/input/pointer_handlers.h"
 #include "platform/input/pointer_raycast.h"
 
@@ -67,7 +69,9 @@ void EventSystem::injectPointerMove(Vector2 screenPosition) { queue_.push_back({
 void EventSystem::injectPointerDown(PointerButton button) { queue_.push_back({Input::Kind::Down, {}, button}); }
 void EventSystem::injectPointerUp(PointerButton button) { queue_.push_back({Input::Kind::Up, {}, button}); }
 void EventSystem::injectScroll(Vector2 delta) { queue_.push_back({Input::Kind::Scroll, delta}); }
-void EventSystem::injectKey(SDL_Keycode key) { queue_.push_back({Input::Kind::Key, {}, PointerButton::Left, key}); }
+void EventSystem::injectKey(SDL_Keycode key, Uint16 modifiers) {
+  queue_.push_back({Input::Kind::Key, {}, PointerButton::Left, key, modifiers});
+}
 
 bool EventSystem::keyPressedThisFrame(SDL_Keycode key) const {
   return std::find(keysThisFrame_.begin(), keysThisFrame_.end(), key) != keysThisFrame_.end();
@@ -97,7 +101,7 @@ void EventSystem::readWindowEvents() {
         break;
       }
       case SDL_KEYDOWN:
-        if (!e.key.repeat) injectKey(e.key.keysym.sym);
+        if (!e.key.repeat) injectKey(e.key.keysym.sym, e.key.keysym.mod);
         break;
       case SDL_WINDOWEVENT:
         // A pointer outside the window hovers nothing; pressed buttons stay pressed until released.
@@ -152,7 +156,7 @@ void EventSystem::apply(const Input& input) {
       scroll(input.vector);
       break;
     case Input::Kind::Key:
-      keysThisFrame_.push_back(input.key);
+      pressKey(input);
       break;
   }
 }
@@ -252,6 +256,24 @@ void EventSystem::release(PointerButton button) {
   if (!was.dragging && clickTarget && was.press.get() == clickTarget)
     deliver<IPointerClickHandler>(clickTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
   if (was.dragging) deliver<IEndDragHandler>(was.drag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+}
+
+void EventSystem::pressKey(const Input& input) {
+  keysThisFrame_.push_back(input.key);
+  if (const auto action = keyBindings.actionFor(input.key, input.modifiers)) ActionScope::perform(*action);
+}
+
+void EventSystem::pressWithoutPointer(GameObject& target) {
+  PointerEventData data = eventData(PointerButton::Left);
+  data.worldPosition = data.pressWorldPosition = focusCentre(target);
+  data.hitObject = &target;
+  GameObject* down = handlerInChain<IPointerDownHandler>(&target);
+  data.pointerPress = down;
+  const Ref<GameObject> keep(&target);
+  deliver<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+  deliver<IPointerUpHandler>(down, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+  if (keep) deliver<IPointerClickHandler>(handlerInChain<IPointerClickHandler>(keep.get()),
+                                          [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
 }
 
 void EventSystem::scroll(Vector2 delta) {

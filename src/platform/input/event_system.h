@@ -2,14 +2,16 @@
 // The pointer and the keyboard. Each frame, before the updates, it takes the window's events (or
 // what tests and the bot injected), casts the pointer into the stage and sends the pointer events
 // to the handlers: enter / exit as the hovered chain changes, down / up / click, drags once the
-// pointer moved past a threshold while pressed, and the wheel. Handlers are held by Ref, so objects
-// destroyed in between get nothing.
+// pointer moved past a threshold while pressed, and the wheel. Keys become input actions by
+// `keyBindings` and go to the topmost ActionScope. Handlers are held by Ref, so objects destroyed
+// in between get nothing.
 #include <SDL.h>
 
 #include <array>
 #include <functional>
 #include <vector>
 
+#include "platform/input/key_bindings.h"
 #include "platform/input/pointer_event_data.h"
 #include "platform/math.h"
 #include "platform/scene/stage.h"
@@ -37,7 +39,14 @@ class EventSystem : public StageService {
   void injectPointerDown(PointerButton button = PointerButton::Left);
   void injectPointerUp(PointerButton button = PointerButton::Left);
   void injectScroll(Vector2 delta);
-  void injectKey(SDL_Keycode key);
+  void injectKey(SDL_Keycode key, Uint16 modifiers = KMOD_NONE);
+
+  // Which keys ask for which actions.
+  KeyBindings keyBindings = KeyBindings::defaults();
+
+  // Down, up and click on the object's handlers as if the pointer pressed it there, whatever the
+  // pointer covers: how a confirmed focus presses its object.
+  void pressWithoutPointer(GameObject& target);
 
   // The pointer's last ray cast hit an interface graphic.
   bool isPointerOverUI() const { return hitIsInterface_; }
@@ -56,6 +65,7 @@ class EventSystem : public StageService {
     Vector2 vector{};
     PointerButton button = PointerButton::Left;
     SDL_Keycode key = SDLK_UNKNOWN;
+    Uint16 modifiers = KMOD_NONE;
   };
   struct ButtonState {
     bool down = false;
@@ -71,6 +81,7 @@ class EventSystem : public StageService {
   void updateHover();
   void moveDrags();
   void press(PointerButton button);
+  void pressKey(const Input& input);
   void release(PointerButton button);
   void scroll(Vector2 delta);
   PointerEventData eventData(PointerButton button) const;

@@ -1,3 +1,5 @@
+#include "platform/input/action_scope.h"
+#include "platform/input/focusable.h"
 #include "platform/scene/component_registry.h"
 #include "platform/ui/widgets/canvas_sorting_order.h"
 #include "platform/ui/widgets/delay_active.h"
@@ -110,6 +112,8 @@ void registerToolkitWidgets() {
   registry.add<UIShaderTimeStart>("UIShaderTimeStart", [](UIShaderTimeStart&, FieldReader&) {});
   registry.add<CanvasSortingOrder>("CanvasSortingOrder", loadCanvasSortingOrder);
   registry.add<GrayEffect>("GrayEffect", [](GrayEffect&, FieldReader&) {});
+  registry.add<ActionScope>("ActionScope", [](ActionScope&, FieldReader&) {});
+  registry.add<Focusable>("Focusable", [](Focusable&, FieldReader&) {});
 }
 
 }  // namespace engine
