@@ -133,6 +133,9 @@ class BattleLogic : public kestrel::ui::basic::BaseService {
                                                const std::shared_ptr<BaseRoleLogic>& buffOwnner);
   // Fires the buffs of the living roles given, in order, with an optional card for card filters.
   void tryTriggerBuffForAllRoles(std::int32_t triggerType, const RoleList& roles, const CardInstVo* card);
+  // The same for one role.
+  void tryTriggerBuffForRole(std::int32_t triggerType, const std::shared_ptr<BaseRoleLogic>& role,
+                             const CardInstVo* card);
   // The same for the hero (forHero) followed by every monster (forAllEnemy).
   void tryTriggerBuffForAllRoles(std::int32_t triggerType, const CardInstVo* card, bool forHero, bool forAllEnemy);
   // A trigger concerning one card: every role's buffs, then, with createCardBuff, the card's own

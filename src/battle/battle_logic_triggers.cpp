@@ -23,6 +23,10 @@ bool answers(const BuffBaseVo& record, std::int32_t triggerType) {
   return record.trigger == triggerType || record.trigger2 == triggerType;
 }
 
+bool holdsBuffFor(const BaseRoleLogic& role, std::int32_t triggerType) {
+  return std::ranges::any_of(role.buffs, [&](const auto& buff) { return answers(*buff->baseVo, triggerType); });
+}
+
 // ON_USE_CARD fires on every m-th matching card of the turn, ON_GET_TURN_CARD on matching cards.
 bool cardConditionMet(const BuffBaseVo& record, const CardInstVo* card, const BattleModel& model) {
   if (record.trigger == BuffTriggerType::ON_USE_CARD) {
@@ -63,22 +67,26 @@ std::shared_ptr<BuffResultVo> BattleLogic::tryTriggerBuff(std::int32_t triggerTy
 }
 
 void BattleLogic::tryTriggerBuffForAllRoles(std::int32_t triggerType, const RoleList& roles, const CardInstVo* card) {
+  for (const auto& role : roles) tryTriggerBuffForRole(triggerType, role, card);
+}
+
+void BattleLogic::tryTriggerBuffForRole(std::int32_t triggerType, const std::shared_ptr<BaseRoleLogic>& given,
+                                        const CardInstVo* card) {
+  if (!given || given->isDead || !holdsBuffFor(*given, triggerType)) return;
+  const std::shared_ptr<BaseRoleLogic> role = given;  // `given` may be a model field a firing replaces
   const BattleModel& model = battleModel();
-  for (const auto& role : roles) {
-    if (!role || role->isDead) continue;
-    // The buffs held when the scan began: one a firing adds waits for the next scan, one a firing
-    // takes away does not fire, and no buff is passed over when the list shifts.
-    const std::vector<std::shared_ptr<BuffVo>> scanned = role->buffs;
-    for (const auto& buff : scanned) {
-      if (std::ranges::find(role->buffs, buff) == role->buffs.end()) continue;
-      const BuffBaseVo& record = *buff->baseVo;
-      if (!answers(record, triggerType) || !cardConditionMet(record, card, model)) continue;
-      tryTriggerBuff(triggerType, buff, &record, role);
-      if (!buff->distroyAfterEffect) continue;
-      if (const auto held = std::ranges::find(role->buffs, buff); held != role->buffs.end()) {
-        role->buffs.erase(held);
-        events().DispatchEvent(BattleEvent::OnBuffRemoved, kestrel::basic::Args{role, buff});
-      }
+  // The buffs held when the scan began: one a firing adds waits for the next scan, one a firing
+  // takes away does not fire, and no buff is passed over when the list shifts.
+  const std::vector<std::shared_ptr<BuffVo>> scanned = role->buffs;
+  for (const auto& buff : scanned) {
+    if (std::ranges::find(role->buffs, buff) == role->buffs.end()) continue;
+    const BuffBaseVo& record = *buff->baseVo;
+    if (!answers(record, triggerType) || !cardConditionMet(record, card, model)) continue;
+    tryTriggerBuff(triggerType, buff, &record, role);
+    if (!buff->distroyAfterEffect) continue;
+    if (const auto held = std::ranges::find(role->buffs, buff); held != role->buffs.end()) {
+      role->buffs.erase(held);
+      events().DispatchEvent(BattleEvent::OnBuffRemoved, kestrel::basic::Args{role, buff});
     }
   }
 }
@@ -86,8 +94,14 @@ void BattleLogic::tryTriggerBuffForAllRoles(std::int32_t triggerType, const Role
 void BattleLogic::tryTriggerBuffForAllRoles(std::int32_t triggerType, const CardInstVo* card, bool forHero,
                                             bool forAllEnemy) {
   const BattleModel& model = battleModel();
+  // Nothing fires when no role holds a buff for the trigger (a firing needs one held at the start).
+  const bool heroTakesPart = forHero && model.myState;
+  const auto answering = [&](const auto& role) { return holdsBuffFor(*role, triggerType); };
+  if (!(heroTakesPart && answering(model.myState)) && !(forAllEnemy && std::ranges::any_of(model.enemyStates, answering)))
+    return;
   RoleList roles;
-  if (forHero && model.myState) roles.push_back(model.myState);
+  roles.reserve(1 + model.enemyStates.size());
+  if (heroTakesPart) roles.push_back(model.myState);
   if (forAllEnemy) roles.insert(roles.end(), model.enemyStates.begin(), model.enemyStates.end());
   tryTriggerBuffForAllRoles(triggerType, roles, card);
 }

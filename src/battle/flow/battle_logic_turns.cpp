@@ -102,7 +102,7 @@ void BattleLogic::finishTurn() {
   BattleModel& model = battleModel();
   model.suspending = false;
   for (const auto& card : model.getAllCards()) card->resetOnTurnFinish();
-  if (model.myState) tryTriggerBuffForAllRoles(BuffTriggerType::TURN_FINISH, RoleList{model.myState}, nullptr);
+  if (model.myState) tryTriggerBuffForRole(BuffTriggerType::TURN_FINISH, model.myState, nullptr);
   // Whoever runs the continuation takes it out first (std::exchange), so it is cleared once run.
   model.suspendAction = [] {
     if (ModulesManager::battle) battleLogic().enemyActTurn();

@@ -190,7 +190,7 @@ engine::Routine BattleLogic::attackEnemy_loop() {
         if (!ModulesManager::battle) co_return;
       }
     }
-    logic.tryTriggerBuffForAllRoles(BuffTriggerType::AFTER_ATTACK, RoleList{hero}, nullptr);
+    logic.tryTriggerBuffForRole(BuffTriggerType::AFTER_ATTACK, hero, nullptr);
     if (model.selectedTarget && model.selectedTarget->isDead && skill->target != SkillTargetEnum::RANDOM_ENEMY) break;
     co_await engine::WaitForSeconds{kHitSeconds};
   }

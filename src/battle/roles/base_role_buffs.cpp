@@ -140,6 +140,7 @@ void BaseRoleLogic::updateBuffsEveryTurn(std::int32_t countDownType) {
 }
 
 void BaseRoleLogic::tryTriggerBuff(std::int32_t triggerType) {
+  if (!getBuffByTrigger(triggerType)) return;  // the scan below copies the list only when a buff may fire
   const std::shared_ptr<BaseRoleLogic> self = shared_from_this();
   BattleLogic& logic = battleLogic();
   const std::vector<std::shared_ptr<BuffVo>> scanned = buffs;

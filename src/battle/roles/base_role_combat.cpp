@@ -98,11 +98,11 @@ void BaseRoleLogic::costHP(std::int32_t cost, std::int32_t& finalCost, bool& ful
   tryTriggerBuff(BuffTriggerType::ON_HURT);
   if (attacker) {
     BattleLogic& logic = battleLogic();
-    logic.tryTriggerBuffForAllRoles(BuffTriggerType::CREATE_HURT, RoleList{attacker}, nullptr);
+    logic.tryTriggerBuffForRole(BuffTriggerType::CREATE_HURT, attacker, nullptr);
     if (const auto step = attacker->getBuffByTrigger(BuffTriggerType::CREATE_HURT_EVERY_VALUE);
         step && step->baseVo->triggerValue != 0) {
       for (std::int32_t n = cost / step->baseVo->triggerValue; n > 0; --n)
-        logic.tryTriggerBuffForAllRoles(BuffTriggerType::CREATE_HURT_EVERY_VALUE, RoleList{attacker}, nullptr);
+        logic.tryTriggerBuffForRole(BuffTriggerType::CREATE_HURT_EVERY_VALUE, attacker, nullptr);
     }
   }
   if (hp() <= 0) {

@@ -106,7 +106,7 @@ void MonsterLogic::onDie() {
       const auto buff = BaseData::BuffBaseMap.find(id);
       if (buff == BaseData::BuffBaseMap.end() || buff->second.trigger != BuffTriggerType::ON_CARD_KILL) continue;
       model.myState->addBuff(buff->second, 0);
-      logic.tryTriggerBuffForAllRoles(BuffTriggerType::ON_CARD_KILL, RoleList{model.myState}, card.get());
+      logic.tryTriggerBuffForRole(BuffTriggerType::ON_CARD_KILL, model.myState, card.get());
       break;
     }
   }
