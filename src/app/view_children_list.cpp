@@ -6,6 +6,7 @@
 #include "battle_view/battle.h"
 #include "screens/card_skill_tip_view.h"
 #include "screens/cards/card_face_children.h"
+#include "screens/battle/role_view_children.h"
 #include "screens/comm_tip_view.h"
 #include "screens/start_menu_view.h"
 #include "screens/tip_manager_module.h"
@@ -21,7 +22,11 @@ std::span<const kestrel::ui::ViewChildren* const> allViewChildren() {
                                                               &modules::battle::kCardFaceChildren,
                                                               &modules::tipmanager::kTipManagerChildren,
                                                               &modules::tipmanager::kCommTipChildren,
-                                                              &modules::tipmanager::kCardSkillTipChildren};
+                                                              &modules::tipmanager::kCardSkillTipChildren,
+                                                              &modules::battle::kRoleStatusChildren,
+                                                              &modules::battle::kHeroStatusChildren,
+                                                              &modules::battle::kHeroUIChildren,
+                                                              &modules::battle::kMonsterUIChildren};
   return kAll;
 }
 

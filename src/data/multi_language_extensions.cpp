@@ -44,23 +44,6 @@ std::optional<std::string> variantOf(const std::vector<std::string>& list, const
   return list[static_cast<std::size_t>(index)];
 }
 
-// The description's {0}..{3} replaced by `args`; any other brace is kept as written.
-std::string formatArguments(const std::string& format, const int (&args)[4]) {
-  std::string out;
-  out.reserve(format.size());
-  for (std::size_t i = 0; i < format.size(); ++i) {
-    const bool argument = format[i] == '{' && i + 2 < format.size() && format[i + 1] >= '0' && format[i + 1] <= '3' &&
-                          format[i + 2] == '}';
-    if (!argument) {
-      out += format[i];
-      continue;
-    }
-    out += std::to_string(args[format[i + 1] - '0']);
-    i += 2;
-  }
-  return out;
-}
-
 // A speaker's name key, or the run's role name when the side shows the run's role.
 std::string speakerName(const DialogueBaseVo& dialogue, const std::string& picture, const std::string& nameKey,
                         std::string_view side) {
@@ -76,6 +59,22 @@ std::string speakerName(const DialogueBaseVo& dialogue, const std::string& pictu
 }
 
 }  // namespace
+
+std::string formatArguments(const std::string& format, const int (&args)[4]) {
+  std::string out;
+  out.reserve(format.size());
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    const bool argument = format[i] == '{' && i + 2 < format.size() && format[i + 1] >= '0' && format[i + 1] <= '3' &&
+                          format[i + 2] == '}';
+    if (!argument) {
+      out += format[i];
+      continue;
+    }
+    out += std::to_string(args[format[i + 1] - '0']);
+    i += 2;
+  }
+  return out;
+}
 
 LanguageSources& MultiLanguageExtensions::sources() {
   static LanguageSources sources;

@@ -82,5 +82,7 @@ std::string option4_LAN(const DialogueBaseVo& dialogue);
 // by that role's `animalname`.
 std::string leftName_LAN(const DialogueBaseVo& dialogue);
 std::string rigntName_LAN(const DialogueBaseVo& dialogue);
+// The format's {0}..{3} replaced by `args`; any other brace is kept as written.
+std::string formatArguments(const std::string& format, const int (&args)[4]);
 // One of a monster's lines, drawn from the global generator.
 std::string randomDialogue_LAN_Random(const MagicBaseVo& magic);

@@ -2,6 +2,7 @@
 
 #include "platform/scene/component_registry.h"
 #include "screens/alert_tip_view.h"
+#include "screens/battle/buff_icon_item.h"
 #include "screens/card_skill_tip_item.h"
 #include "screens/comm_tip_item.h"
 #include "screens/flash_tip_view.h"
@@ -21,6 +22,8 @@ void registerScreenComponents() {
   registry.add<tipmanager::CardSkillTipItem>("CardSkillTipItem", [](tipmanager::CardSkillTipItem&, FieldReader&) {});
   // Its texts, buttons and callback come with each request.
   registry.add<tipmanager::AlertTipView>("AlertTipView", [](tipmanager::AlertTipView&, FieldReader&) {});
+  // Its buff and side come from the status view that lists it.
+  registry.add<battle::BuffIconItem>("BuffIconItem", [](battle::BuffIconItem&, FieldReader&) {});
 }
 
 }  // namespace modules

@@ -9,10 +9,20 @@ void WordTween::Awake() {
   initScale = transform().localScale();
 }
 
+namespace {
+
+// A range whose ends are equal is that factor without a draw, so a word floating the same way every
+// time leaves the game's random stream as it was.
+float drawFactor(engine::Vector2 range) {
+  return range.x == range.y ? range.x : engine::Random::Range(range.x, range.y);
+}
+
+}  // namespace
+
 void WordTween::OnEnable() {
-  const float x = engine::Random::Range(randomPosX.x, randomPosX.y);
-  const float y = engine::Random::Range(randomPosY.x, randomPosY.y);
-  const float s = engine::Random::Range(randomScale.x, randomScale.y);
+  const float x = drawFactor(randomPosX);
+  const float y = drawFactor(randomPosY);
+  const float s = drawFactor(randomScale);
   randomValues = {x, y, s};
   startTime = static_cast<float>(engine::Time::time());
 }

@@ -54,7 +54,7 @@ std::pair<std::string, Params> parseEntry(const std::string& entry) {
 const std::vector<Recipe>& recipes() {
   static const std::vector<Recipe> all = [] {
     std::vector<Recipe> joined;
-    for (auto family : {interfaceRecipes, creatureRecipes, sceneryRecipes, effectRecipes, iconRecipes,
+    for (auto family : {interfaceRecipes, creatureRecipes, sceneryRecipes, effectRecipes, iconRecipes, roleStatusRecipes,
                         cardface::cardFrameRecipes, cardface::cardMarkRecipes}) {
       auto part = family();
       joined.insert(joined.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));

@@ -55,6 +55,8 @@ void readText(Text& text, FieldReader& r) {
   r.read("lineSpacing", text.lineSpacing);
   r.read("bestFit", text.bestFit);
   r.read("minFontSize", text.minFontSize);
+  r.read("outlineColor", text.outlineColor);
+  r.read("outlineWidth", text.outlineWidth);
 }
 
 void readSpriteRenderer(SpriteRenderer& s, FieldReader& r) {

@@ -163,7 +163,24 @@ void Text::draw(RenderContext& context) const {
                     false,
                     false,
                     true};
+    if (outlineWidth > 0) drawOutline(context, raster, toWorld, quad);
     context.draw(raster, toWorld, quad, paint);
+  }
+}
+
+void Text::drawOutline(RenderContext& context, const SurfacePtr& raster, const Affine2D& toWorld,
+                       const Quad& quad) const {
+  // Eight copies pushed out round the glyphs make the ring; the text is drawn over them.
+  constexpr float kDiagonal = 0.7071f;
+  constexpr float kSteps[8][2] = {{1, 0},         {-1, 0},        {0, 1},          {0, -1},
+                                  {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal}, {kDiagonal, -kDiagonal},
+                                  {-kDiagonal, -kDiagonal}};
+  const Paint ring{{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * color.a}, material};
+  for (const auto& step : kSteps) {
+    Quad shifted = quad;
+    shifted.local.x += step[0] * outlineWidth;
+    shifted.local.y += step[1] * outlineWidth;
+    context.draw(raster, toWorld, shifted, ring);
   }
 }
 

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+struct Quad;
+
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 
@@ -33,6 +35,10 @@ class Text : public Cloneable<Text, Graphic>, public ILayoutElement {
   // cut or shown as the wrap modes say.
   bool bestFit = false;
   float minFontSize = 10;
+  // A ring of outlineColor round every glyph, outlineWidth interface units wide (none at 0), so
+  // that a number stays readable over any picture.
+  Color outlineColor{0.06f, 0.08f, 0.07f, 1};
+  float outlineWidth = 0;
 
   Text() = default;
   Text(const Text&) = default;
@@ -74,6 +80,7 @@ class Text : public Cloneable<Text, Graphic>, public ILayoutElement {
   TTF_Font* openAt(int pixelSize) const;
   // Every line of `s` inside a rectangle of that many pixels, and no word cut.
   bool fits(const Shaped& s, float widthPixels, float heightPixels) const;
+  void drawOutline(RenderContext& context, const SurfacePtr& raster, const Affine2D& toWorld, const Quad& quad) const;
 
   mutable Shaped wrapped_;
   mutable Shaped unwrapped_;
