@@ -81,6 +81,13 @@ class BattleLogic : public kestrel::ui::basic::BaseService {
   bool isMPReady(const CardInstVo& card) const;
   // Starts the hits of the selected card.
   void attackEnemy();
+  // The player aims the selected card at a monster (the pointer on its body, or the keys): a valid
+  // target becomes the selected target and lights up ("AttackTargetSelTip" on). False when there is
+  // no selected card or the monster may not be attacked.
+  bool aimAt(const std::shared_ptr<MonsterLogic>& monster);
+  // The aim leaves the monster: it is no longer the target and its light goes off; nothing while
+  // the hits run or without a selected card.
+  void dropAim(const std::shared_ptr<MonsterLogic>& monster);
 
   // ---- Pile moves
   void useTrunCard(std::size_t index);

@@ -170,20 +170,10 @@ void Monster::OnPointerEnter(const engine::PointerEventData&) {
 
 void Monster::OnPointerExit(const engine::PointerEventData&) {
   hovered_ = false;
-  BattleModel& model = battleModel();
-  if (model.attacking || !model.selectedCard) return;
-  model.selectedTarget = nullptr;
-  events().DispatchEvent(BattleEvent::AttackTargetSelTip,
-                         kestrel::basic::Args{std::shared_ptr<BaseRoleLogic>(enemyVo), false});
+  battleLogic().dropAim(enemyVo);
 }
 
-void Monster::aimAtThis() {
-  BattleModel& model = battleModel();
-  if (!model.selectedCard || !enemyVo || !enemyVo->isValidAttackTarget()) return;
-  model.selectedTarget = enemyVo;
-  events().DispatchEvent(BattleEvent::AttackTargetSelTip,
-                         kestrel::basic::Args{std::shared_ptr<BaseRoleLogic>(enemyVo), true});
-}
+void Monster::aimAtThis() { battleLogic().aimAt(enemyVo); }
 
 void Monster::die() {
   if (!enemyVo) {

@@ -236,6 +236,30 @@ TEST_F(MonsterPointerTest, PointerOverAGhostOrTheDeadChoosesNothing) {
   for (const auto& [role, shown] : tips(tip)) EXPECT_FALSE(shown);
 }
 
+// The keys aim without the pointer: a monster aimed so keeps its target when the pointer leaves
+// another, and a monster that may not be attacked cannot be aimed at.
+TEST_F(MonsterPointerTest, AnAimElsewhereOutlastsThePointerLeavingAMonster) {
+  const auto wolf = placed(1, "wolfView");
+  const auto other = placed(2, "wolfView", 1440, 540);
+  const auto ghost = placed(3, "wolfView", 480, 540, MonsterType::GHOST);
+  playCard(SkillTargetEnum::SINGLE_ENEMY, 5);
+  pointAt({0, 1});
+  ASSERT_EQ(model.selectedTarget, wolf);
+  EventLog tip;
+  listen(tip, BattleEvent::AttackTargetSelTip);
+  modules::battle::BattleLogic& logic = *battle.logic;
+  logic.dropAim(wolf);
+  EXPECT_TRUE(logic.aimAt(other));
+  pointAt({0, -5});  // off the wolf, onto nothing
+  EXPECT_EQ(model.selectedTarget, other);
+  EXPECT_FALSE(logic.aimAt(ghost));
+  EXPECT_EQ(model.selectedTarget, other);
+  using Tip = std::pair<std::shared_ptr<BaseRoleLogic>, bool>;
+  EXPECT_EQ(tips(tip), (std::vector<Tip>{{wolf, false}, {other, true}, {wolf, false}}));
+  logic.dropAim(other);
+  EXPECT_EQ(model.selectedTarget, nullptr);
+}
+
 TEST_F(MonsterViewTest, HitStrikesTheMonstersTheSkillAimsAt) {
   const struct {
     const char* name;

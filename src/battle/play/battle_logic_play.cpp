@@ -146,6 +146,21 @@ bool BattleLogic::isMPReady(const CardInstVo& card) const {
 
 void BattleLogic::attackEnemy() { routines.start(attackEnemy_loop()); }
 
+bool BattleLogic::aimAt(const std::shared_ptr<MonsterLogic>& monster) {
+  BattleModel& model = battleModel();
+  if (!model.selectedCard || !monster || !monster->isValidAttackTarget()) return false;
+  model.selectedTarget = monster;
+  events().DispatchEvent(BattleEvent::AttackTargetSelTip, Args{std::shared_ptr<BaseRoleLogic>(monster), true});
+  return true;
+}
+
+void BattleLogic::dropAim(const std::shared_ptr<MonsterLogic>& monster) {
+  BattleModel& model = battleModel();
+  if (model.attacking || !model.selectedCard || !monster) return;
+  if (model.selectedTarget == monster) model.selectedTarget = nullptr;
+  events().DispatchEvent(BattleEvent::AttackTargetSelTip, Args{std::shared_ptr<BaseRoleLogic>(monster), false});
+}
+
 engine::Routine BattleLogic::attackEnemy_loop() {
   BattleModel& model = battleModel();
   BattleLogic& logic = battleLogic();
