@@ -15,6 +15,7 @@
 #include "platform/ui/text.h"
 #include "uikit/curve_sprite_fill.h"
 #include "uikit/data_group.h"
+#include "uikit/effect_sound.h"
 
 namespace modules::battle {
 
@@ -26,6 +27,8 @@ using kestrel::basic::Listener;
 constexpr const char* kBattlePack = "battle.abd";
 constexpr const char* kInterfacePack = "uires.abd";
 constexpr const char* kBubbleText = "txt";
+// The blow's own effect sounds its strike; a blow defence took whole also rings on the guard.
+constexpr const char* kBlockedSound = "sfx_shield";
 
 void setText(engine::GameObject* object, const std::string& text) {
   if (engine::Text* shown = object ? object->GetComponent<engine::Text>() : nullptr) shown->text = text;
@@ -104,6 +107,7 @@ void RoleStatusView::showBar() {
 }
 
 void RoleStatusView::showHurtNumber(int amount) {
+  if (amount == kAbsorbed) EffectSound::playSound(kBlockedSound);
   const auto pack = kestrel::basic::AssetBundleManager::getOne(kBattlePack);
   if (!pack) {
     engine::Log::error(gameObject().name + ": no damage number, as the pack " + kBattlePack + " is not loaded");
