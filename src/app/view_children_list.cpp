@@ -4,6 +4,7 @@
 #include "app/boot/cg_movie.h"
 #include "app/boot/game_loading.h"
 #include "battle_view/battle.h"
+#include "screens/battle/battle_panel_view.h"
 #include "screens/card_skill_tip_view.h"
 #include "screens/cards/card_face_children.h"
 #include "screens/battle/role_view_children.h"
@@ -19,6 +20,7 @@ std::span<const kestrel::ui::ViewChildren* const> allViewChildren() {
                                                               &modules::startmenu::kStartMenuChildren,
                                                               &kChapterTitleChildren,
                                                               &modules::battle::kBattleChildren,
+                                                              &modules::battle::kBattlePanelChildren,
                                                               &modules::battle::kCardFaceChildren,
                                                               &modules::tipmanager::kTipManagerChildren,
                                                               &modules::tipmanager::kCommTipChildren,

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle/battle_event.h"
+#include "battle/battle_screen_contract.h"
 #include "data/multi_language_extensions.h"
 #include "frame/modules_manager.h"
 #include "platform/json.h"
@@ -91,6 +93,26 @@ void BattleModule::loadModel() {
 }
 
 void BattleModule::clearModel() { engine::PlayerPrefs::DeleteKey(kStoreKey); }
+
+std::function<BattlePanelScreen*(BattlePanel&)>& BattlePanel::viewMaker() {
+  static std::function<BattlePanelScreen*(BattlePanel&)> maker;
+  return maker;
+}
+
+void BattlePanel::Init() {
+  if (viewMaker()) view_ = viewMaker()(*this);
+  dispatcher->AddEventListener(BattleEvent::BattleFinish, kestrel::basic::Listener::of(this, &BattlePanel::onBattleFinish));
+  dispatcher->AddEventListener(BattleEvent::ExitBattle, kestrel::basic::Listener::of(this, &BattlePanel::onExitBattle));
+  battle_screen::ready();
+}
+
+void BattlePanel::onBattleFinish(kestrel::basic::EventData& e) {
+  const bool won = e.arg<bool>(0);
+  if (view_) view_->showOutcome(won);
+  battle_screen::decided(won);
+}
+
+void BattlePanel::onExitBattle(kestrel::basic::EventData&) { battle_screen::left(); }
 
 void BattlePanel::Hide() {
   BasePanel<BattleModule>::Hide();

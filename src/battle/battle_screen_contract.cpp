@@ -6,6 +6,7 @@
 #include "frame/event_dispatcher.h"
 #include "frame/modules_manager.h"
 #include "battle/battle_module.h"
+#include "run/levels_module.h"
 
 namespace modules::battle::battle_screen {
 
@@ -18,6 +19,11 @@ void decided(bool won) {
   if (ModulesManager::battle && won) kestrel::ui::ShowViewCmd(ModuleEnum::BattleLoots).execute();
 }
 
-void left() { kestrel::ui::HideViewCmd(ModuleEnum::Battle).execute(); }
+void left() {
+  kestrel::ui::HideViewCmd(ModuleEnum::Battle).execute();
+  if (!ModulesManager::battle || !ModulesManager::levels) return;
+  const BattleMapBaseVo* map = ModulesManager::battle->model->currentMapVo;
+  if (map && map->RandomEventBase == 0) ModulesManager::levels->logic->NodeFinish();
+}
 
 }  // namespace modules::battle::battle_screen

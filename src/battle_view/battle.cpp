@@ -12,7 +12,6 @@
 #include "platform/log.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/template.h"
-#include "run/levels_module.h"
 #include "uikit/bg_sound_manager.h"
 
 namespace modules::battle {
@@ -31,7 +30,6 @@ void Battle::Start() {
   }
   showBackground();
   BgSoundManager::playSound(model->currentMapVo->soundBgm);
-  events().AddEventListener(BattleEvent::ExitBattle, kestrel::basic::Listener::of(this, &Battle::onExitBattle));
   events().AddEventListener(BattleEvent::CreateEnemy, kestrel::basic::Listener::of(this, &Battle::onCreateEnemy));
   listening_ = true;
   battleLogic().bringInMonsters();
@@ -45,7 +43,6 @@ void Battle::leave() {
 
 void Battle::stopListening() {
   if (listening_) {
-    events().RemoveEventListener(BattleEvent::ExitBattle, kestrel::basic::Listener::of(this, &Battle::onExitBattle));
     events().RemoveEventListener(BattleEvent::CreateEnemy, kestrel::basic::Listener::of(this, &Battle::onCreateEnemy));
   }
   listening_ = false;
@@ -88,12 +85,6 @@ void Battle::showBackground() {
 
 void Battle::onCreateEnemy(kestrel::basic::EventData& e) {
   bodies_.push_back(e.arg<engine::Ref<engine::GameObject>>(0));
-}
-
-void Battle::onExitBattle(kestrel::basic::EventData&) {
-  if (model->currentMapVo && model->currentMapVo->RandomEventBase == 0 && ModulesManager::levels)
-    ModulesManager::levels->logic->NodeFinish();
-  leave();
 }
 
 }  // namespace modules::battle

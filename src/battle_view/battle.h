@@ -1,7 +1,7 @@
 #pragma once
 // The battlefield: the battle scene object. When it starts it shows the map's background, effect
-// and music and has the battle service bring the monsters onto the field; "ExitBattle" takes it away,
-// with the bodies of the monsters still standing (the bodies are objects of their own).
+// and music and has the battle service bring the monsters onto the field; the battle screen's closing
+// takes it away, with the bodies of the monsters still standing (the bodies are objects of their own).
 #include <vector>
 
 #include "battle/model/battle_model.h"
@@ -36,7 +36,6 @@ class Battle : public engine::Cloneable<Battle> {
   void stopListening();
   void removeBodies();
   void showBackground();
-  void onExitBattle(kestrel::basic::EventData&);
   void onCreateEnemy(kestrel::basic::EventData&);
 };
 

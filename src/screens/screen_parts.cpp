@@ -2,6 +2,7 @@
 
 #include "battle_view/scene_presentation.h"
 #include "run/start_menu_module.h"
+#include "screens/battle/battle_panel_view.h"
 #include "screens/settings_on_screen.h"
 #include "screens/start_menu_view.h"
 
@@ -13,6 +14,11 @@ void showGameOnScreens() {
   startmenu::StartMenuPanel::viewMaker() = [](startmenu::StartMenuPanel& panel) -> startmenu::StartMenuPanel::View* {
     auto* view = panel.createView<startmenu::StartMenuView>(panel.gameObject());
     view->bindButtons();
+    return view;
+  };
+  battle::BattlePanel::viewMaker() = [](battle::BattlePanel& panel) -> battle::BattlePanelScreen* {
+    auto* view = panel.createView<battle::BattlePanelView>(panel.gameObject());
+    view->setUp();
     return view;
   };
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A whole fight, headless: the battle, run-state and progress modules over tables built in code, the
-// battle scene's packs and the battle screen's stand-in. The stand aims cards the way the targeting
+// battle scene's packs and the battle panel, built from a bare template (it keeps the screen's
+// contract without the screens' view). The stand aims cards the way the targeting
 // arrow does, presses the finish-turn button and steps game time. It shows nothing.
 #include <functional>
 #include <memory>
@@ -14,7 +15,6 @@
 #include "frame/commands.h"
 #include "frame/module_enum.h"
 #include "platform/time.h"
-#include "stand_ins/battle_screen_stand_in.h"
 
 namespace battletest {
 
@@ -139,7 +139,6 @@ class FightStand : public BattleSceneFixture {
     monster.roleObject->GetComponent<modules::battle::Monster>()->OnPointerEnter(engine::PointerEventData{});
   }
 
-  standins::BattleScreenStandIn battleScreen;  // the decided fight and its end, as the battle screen does
   std::vector<bool> outcomes;                  // "BattleFinish" values, in order
   int arrowsShown = 0;
 
