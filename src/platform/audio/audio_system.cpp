@@ -46,10 +46,13 @@ AudioSystem::AudioSystem() {
   Log::error(std::string("sound: no audio output at all, the game stays silent: ") + Mix_GetError());
 }
 
+// The system ends with the program. Everything stops sounding, but the device is left for the
+// program's end to free: closing it would wait for the audio thread to wake from its sleep (about
+// a buffer's length, every exit).
 AudioSystem::~AudioSystem() {
-  if (available_) Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  Mix_Quit();
+  if (!available_) return;
+  Mix_HaltMusic();
+  Mix_HaltChannel(-1);
 }
 
 bool AudioSystem::open(bool silentDriver) {
