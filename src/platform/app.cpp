@@ -35,9 +35,10 @@ void App::setSystems(std::unique_ptr<FrameSystems> systems) {
   systems_ = systems ? std::move(systems) : std::make_unique<FrameSystems>();
 }
 
-void App::frame(double measuredDelta) {
+void App::frame(double measuredDelta, double restedSeconds) {
+  frameRequested_ = false;
   systems_->pollInput();
-  clock_.advance(measuredDelta);
+  clock_.advance(measuredDelta, restedSeconds);
   systems_->update();
   scheduler_.resumeFrame();
   systems_->lateUpdate();
@@ -66,14 +67,32 @@ void App::skipIdleFrames() {
   if (frames >= 1) clock_.skipFrames(static_cast<std::int64_t>(frames));
 }
 
+App::Rest App::restAfterFrame(double frameSeconds) const {
+  if (loading_) return {};
+  const double toNextFrame = std::max(0.0, kDisplayInterval - frameSeconds);
+  if (systems_->drewFrame() || frameRequested_ || !scheduler_.waitsOnlyForTime()) return {toNextFrame, false};
+  std::optional<double> due = scheduler_.nextDeadlineWhenIdle();
+  if (const std::optional<double> own = systems_->nextDue(); own && (!due || *own < *due)) due = own;
+  if (!due) return {kLongestRest, true};
+  return {std::clamp(*due - clock_.time(), toNextFrame, kLongestRest), true};
+}
+
 void App::run() {
   using Wall = std::chrono::steady_clock;
+  const auto seconds = [](Wall::duration d) { return std::chrono::duration<double>(d).count(); };
   auto last = Wall::now();
+  double rested = 0;  // of the time since the last frame began, how much was an idle rest
   quitRequested_ = false;
   while (!quitRequested_) {
-    const auto now = Wall::now();
-    frame(std::chrono::duration<double>(now - last).count());
-    last = now;
+    const auto start = Wall::now();
+    frame(seconds(start - last) - rested, rested);
+    last = start;
+    rested = 0;
+    const Rest rest = restAfterFrame(seconds(Wall::now() - start));
+    if (rest.seconds <= 0 || quitRequested_) continue;
+    const auto restStart = Wall::now();
+    systems_->waitForInput(rest.seconds);
+    if (rest.idle) rested = seconds(Wall::now() - restStart);
   }
 }
 

@@ -3,9 +3,12 @@
 //   poll input, advance time, updates, routines, late updates, destroy requests, layout, render,
 //   end-of-frame routines.
 // Headless apps step time by a fixed amount per frame and never wait for the wall clock, so tests
-// and the bot run game time as fast as the CPU allows.
+// and the bot run game time as fast as the CPU allows. A window rests between frames: after a frame
+// that drew nothing new it waits for input until the next routine or timed work is due, and while
+// anything moves it runs at the display rate.
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "platform/scheduler.h"
 #include "platform/time.h"
@@ -22,6 +25,12 @@ class FrameSystems {
   virtual void flushDestroyed() {}
   virtual void layout() {}
   virtual void render() {}
+  // Whether this frame put a new picture on the screen.
+  virtual bool drewFrame() const { return false; }
+  // The earliest game time of timed work of their own (delayed destroys), if any.
+  virtual std::optional<double> nextDue() const { return std::nullopt; }
+  // Waits up to `seconds` of wall time for input, returning as soon as some arrives.
+  virtual void waitForInput(double /*seconds*/) {}
 };
 
 class App {
@@ -47,6 +56,28 @@ class App {
   Scheduler& scheduler() { return scheduler_; }
   void setSystems(std::unique_ptr<FrameSystems> systems);
 
+  // The time between two frames of the display, in seconds.
+  static constexpr double kDisplayInterval = 1.0 / 60;
+  // The longest a window waits for input at once, in seconds.
+  static constexpr double kLongestRest = 1.0;
+  // Something moves by time in this frame (an animation, a tween): the window runs the next frame at
+  // the display rate instead of resting. Holds for the current frame only.
+  void requestFrame() { frameRequested_ = true; }
+  // A loading screen is up: a window runs frames back to back, waiting neither for the display nor
+  // for a rest, and draws them at most at the display rate.
+  void setLoading(bool loading) { loading_ = loading; }
+  bool loading() const { return loading_; }
+  // How long a window may wait for input after the frame just run, which took `frameSeconds`.
+  struct Rest {
+    double seconds = 0;
+    // Nothing moves and nothing waits for a frame: the wait lasts until the earliest timed work is
+    // due (at most kLongestRest) and moves time on without counting in deltaTime. Otherwise it is
+    // what remains of the display interval after a drawn frame, while something moves or while a
+    // routine waits for a frame or a condition.
+    bool idle = false;
+  };
+  Rest restAfterFrame(double frameSeconds) const;
+
   void runFrame();
   void runFrames(int count);
   // Runs frames until `seconds` of game time have passed.
@@ -68,13 +99,15 @@ class App {
   int exitStatus() const { return exitStatus_; }
 
  private:
-  void frame(double measuredDelta);
+  void frame(double measuredDelta, double restedSeconds = 0);
 
   Options options_;
   Clock clock_;
   Scheduler scheduler_;
   std::unique_ptr<FrameSystems> systems_;
   bool quitRequested_ = false;
+  bool frameRequested_ = false;
+  bool loading_ = false;
   int exitStatus_ = 0;
 };
 

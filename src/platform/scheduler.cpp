@@ -152,14 +152,17 @@ void Scheduler::stopAll(OwnerId owner) {
     if (auto s = w.lock()) stop(Routine(s));
 }
 
+bool Scheduler::waitsOnlyForTime() const {
+  if (!nextFrame_.empty() || !conditions_.empty() || !endOfFrame_.empty() || !due_.empty()) return false;
+  return std::ranges::all_of(pending_, [](const Pending& p) { return p.kind == WaitKind::Seconds; });
+}
+
 std::optional<double> Scheduler::nextDeadlineWhenIdle() const {
-  if (!nextFrame_.empty() || !conditions_.empty() || !endOfFrame_.empty() || !due_.empty()) return std::nullopt;
+  if (!waitsOnlyForTime()) return std::nullopt;
   std::optional<double> earliest;
   if (!timed_.empty()) earliest = timed_.top().deadline;
-  for (const Pending& p : pending_) {
-    if (p.kind != WaitKind::Seconds) return std::nullopt;
+  for (const Pending& p : pending_)
     if (!earliest || p.deadline < *earliest) earliest = p.deadline;
-  }
   return earliest;
 }
 

@@ -43,6 +43,8 @@ class Scheduler {
   // When every waiting routine waits for time: the earliest of their deadlines. None while one
   // waits for the next frame, a condition or the end of the frame, or when nothing waits.
   std::optional<double> nextDeadlineWhenIdle() const;
+  // Whether no routine needs the next frame: each waits for time, or none waits at all.
+  bool waitsOnlyForTime() const;
 
   // Used by the awaitables.
   void waitNextFrame(detail::RoutineState& r);

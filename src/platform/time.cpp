@@ -12,14 +12,14 @@ namespace {
 constexpr double kMaxFrameDelta = 0.1;
 }  // namespace
 
-void Clock::advance(double measuredDelta) {
+void Clock::advance(double measuredDelta, double restedSeconds) {
   ++frameCount_;
   if (fixedStep_ > 0) {
     deltaTime_ = fixedStep_;
     time_ = static_cast<double>(frameCount_) * fixedStep_;
   } else {
     deltaTime_ = std::clamp(measuredDelta, 0.0, kMaxFrameDelta);
-    time_ += deltaTime_;
+    time_ += deltaTime_ + std::max(0.0, restedSeconds);
   }
 }
 
@@ -33,5 +33,6 @@ double Time::time() { return App::current().clock().time(); }
 double Time::deltaTime() { return App::current().clock().deltaTime(); }
 std::int64_t Time::frameCount() { return App::current().clock().frameCount(); }
 double Time::timeSinceLevelLoad() { return App::current().clock().timeSinceLevelLoad(); }
+void Time::requestFrame() { App::current().requestFrame(); }
 
 }  // namespace engine

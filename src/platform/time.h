@@ -10,7 +10,10 @@ class Clock {
   // A step of zero means the caller passes each frame's measured duration.
   explicit Clock(double fixedStep) : fixedStep_(fixedStep) {}
 
-  void advance(double measuredDelta);
+  // `restedSeconds`: wall time a window waited for input after the last frame. It moves time on in
+  // full (nothing was due meanwhile) but is not part of deltaTime: nothing moved while it rested,
+  // so what eases by deltaTime goes on from where it stood.
+  void advance(double measuredDelta, double restedSeconds = 0);
   // Fixed step only: counts `frames` frames as passed without running them.
   void skipFrames(std::int64_t frames);
   void resetLevelTime() { levelStart_ = time_; }
@@ -36,6 +39,9 @@ class Time {
   static double deltaTime();
   static std::int64_t frameCount();
   static double timeSinceLevelLoad();
+  // Something moves by time in this frame: a window runs the next frame instead of resting
+  // (App::requestFrame).
+  static void requestFrame();
 };
 
 }  // namespace engine

@@ -9,7 +9,9 @@ void CurveColor::Awake() {
 void CurveColor::Update() {
   engine::Graphic* graphic = ui.get();
   if (!graphic) return;
-  const float t = curve.evaluate(static_cast<float>(engine::Time::time()));
+  const auto now = static_cast<float>(engine::Time::time());
+  if (curve.changesAfter(now)) engine::Time::requestFrame();
+  const float t = curve.evaluate(now);
   graphic->color = {engine::lerp(fromColor.r, toColor.r, t), engine::lerp(fromColor.g, toColor.g, t),
                     engine::lerp(fromColor.b, toColor.b, t), engine::lerp(fromColor.a, toColor.a, t)};
 }

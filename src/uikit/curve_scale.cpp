@@ -6,7 +6,9 @@
 void CurveScale::Awake() { initScale = transform().localScale(); }
 
 void CurveScale::Update() {
-  const float t = engine::clamp01(curve.evaluate(static_cast<float>(engine::Time::time())));
+  const auto now = static_cast<float>(engine::Time::time());
+  if (curve.changesAfter(now)) engine::Time::requestFrame();
+  const float t = engine::clamp01(curve.evaluate(now));
   transform().setLocalScale(engine::Vector3::lerp(startScale(), toScale, t));
 }
 

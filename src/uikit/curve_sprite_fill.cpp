@@ -18,7 +18,9 @@ void CurveSpriteFill::playEffect(float to) {
 }
 
 void CurveSpriteFill::Update() {
-  if (engine::Image* fill = image.get())
-    fill->fillAmount =
-        engine::lerp(fromValue, toValue, curve.evaluate(static_cast<float>(engine::Time::time()) - startTime));
+  engine::Image* fill = image.get();
+  if (!fill) return;
+  const float elapsed = static_cast<float>(engine::Time::time()) - startTime;
+  if (curve.changesAfter(elapsed)) engine::Time::requestFrame();
+  fill->fillAmount = engine::lerp(fromValue, toValue, curve.evaluate(elapsed));
 }

@@ -7,6 +7,7 @@
 #include "uikit/vector_math.h"
 
 void MagicTween::Update() {
+  engine::Time::requestFrame();
   if (engine::GameObject* followed = followItem.get()) {
     const engine::Vector3 at = followed->transform().position();
     endPos = followFromUI2World ? kestrel::uguihelp::UguiRoot::getWorldPosFromUIPos(at) : at;

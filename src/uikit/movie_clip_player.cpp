@@ -103,6 +103,7 @@ engine::Routine MovieClipPlayer::playAfter(engine::Ref<MovieClipPlayer> self, st
 void MovieClipPlayer::Update() {
   const MovieClipVo* clip = currentClip();
   if (!isPlaying || !clip) return;
+  engine::Time::requestFrame();
   double elapsed = engine::Time::timeSinceLevelLoad() - clipStartTime;
   int frame = static_cast<int>(std::floor(elapsed * fps + kFrameTolerance));
   if (frame >= clip->frameLen && !clip->loop && !clip->endToGoLab.empty()) {

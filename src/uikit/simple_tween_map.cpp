@@ -12,6 +12,7 @@ void SimpleTweenMap::reset(engine::Vector3 target, float newSpeed, bool local) {
 
 void SimpleTweenMap::Update() {
   time = engine::clamp01(time + static_cast<float>(engine::Time::deltaTime()) * speed);
+  if (time < 1) engine::Time::requestFrame();
   engine::Transform& tf = transform();
   if (engine::RectTransform* rect = rectTransform(); uguiMode && rect) {
     rect->anchoredPosition = rect->anchoredPosition + (targetPos.xy() - rect->anchoredPosition) * time;

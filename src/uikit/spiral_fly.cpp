@@ -81,6 +81,7 @@ engine::Vector3 SpiralFly::awayDirection(engine::Vector3 toTarget) const {
 
 void SpiralFly::Update() {
   if (!flying_) return;
+  engine::Time::requestFrame();
   const float dt = static_cast<float>(engine::Time::deltaTime());
   runningTime += dt;
   const float bend = engine::clamp01(std::pow(runningTime / time, curverPow));

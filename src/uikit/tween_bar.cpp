@@ -17,6 +17,7 @@ void TweenBar::setDataTween(int from, int max, int to, float time) {
 
 void TweenBar::Update() {
   if (!tweening_) return;
+  engine::Time::requestFrame();
   tween_.elapsed += engine::Time::deltaTime();
   // Compared at the precision of the given time, so that 72 frames of 1/60 s make 1.2 s.
   if (static_cast<float>(tween_.elapsed) >= tween_.time) {

@@ -28,6 +28,7 @@ void WordTween::OnEnable() {
 }
 
 void WordTween::Update() {
+  engine::Time::requestFrame();
   const float t = (static_cast<float>(engine::Time::time()) - startTime) * timeScale;
   transform().setLocalPosition(
       initPos + engine::Vector3{posX.evaluate(t) * randomValues.x, posY.evaluate(t) * randomValues.y, 0});

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
+#include "platform/routine.h"
 #include "platform/time.h"
 
 using engine::App;
@@ -56,4 +58,70 @@ TEST(AppClock, RunStopsWhenAskedToQuit) {
   app.setSystems(std::make_unique<QuitAfterThree>());
   app.run();
   EXPECT_EQ(Time::frameCount(), 3);
+}
+
+TEST(AppClock, ARestMovesTimeOnWithoutCountingInTheFrameStep) {
+  engine::Clock clock(0.0);
+  clock.advance(0.016);
+  clock.advance(0.01, 2.5);  // the window rested 2.5 s for input
+  EXPECT_DOUBLE_EQ(clock.time(), 2.526);
+  EXPECT_DOUBLE_EQ(clock.deltaTime(), 0.01);
+}
+
+namespace {
+
+engine::Routine waitSeconds(double seconds) { co_await engine::WaitForSeconds{seconds}; }
+engine::Routine waitFrames() {
+  for (;;) co_await engine::NextFrame{};
+}
+
+struct ShownSystems : engine::FrameSystems {
+  bool drew = false;
+  std::optional<double> due;
+  bool drewFrame() const override { return drew; }
+  std::optional<double> nextDue() const override { return due; }
+};
+
+}  // namespace
+
+TEST(AppRest, AWindowRestsUntilTheFirstTimedWorkAndRunsAtTheDisplayRateWhileAnythingMoves) {
+  App app;
+  auto systems = std::make_unique<ShownSystems>();
+  ShownSystems& shown = *systems;
+  app.setSystems(std::move(systems));
+  app.runFrame();
+  const double frame = 0.004;  // how long the frame took
+  const double toNextFrame = App::kDisplayInterval - frame;
+
+  // Nothing waits: as long as a rest may last.
+  EXPECT_TRUE(app.restAfterFrame(frame).idle);
+  EXPECT_DOUBLE_EQ(app.restAfterFrame(frame).seconds, App::kLongestRest);
+
+  // Routines waiting for time, or timed work of the scene: until the earliest.
+  app.scheduler().start(waitSeconds(0.5));
+  app.scheduler().start(waitSeconds(0.3));
+  EXPECT_NEAR(app.restAfterFrame(frame).seconds, 0.3, 1e-9);
+  shown.due = Time::time() + 0.2;
+  EXPECT_NEAR(app.restAfterFrame(frame).seconds, 0.2, 1e-9);
+  EXPECT_TRUE(app.restAfterFrame(frame).idle);
+  shown.due = Time::time() - 1;  // overdue: no shorter than one display interval
+  EXPECT_NEAR(app.restAfterFrame(frame).seconds, toNextFrame, 1e-9);
+  shown.due.reset();
+
+  // A drawn frame, something asking for the next frame, a routine waiting for frames: the rest of
+  // the display interval, which is no idle rest; none after a frame longer than the interval.
+  const auto expectDisplayRate = [&](const char* what) {
+    EXPECT_NEAR(app.restAfterFrame(frame).seconds, toNextFrame, 1e-9) << what;
+    EXPECT_FALSE(app.restAfterFrame(frame).idle) << what;
+    EXPECT_EQ(app.restAfterFrame(2 * App::kDisplayInterval).seconds, 0) << what;
+  };
+  shown.drew = true;
+  expectDisplayRate("a drawn frame");
+  shown.drew = false;
+  app.requestFrame();
+  expectDisplayRate("an object that moves");
+  app.runFrame();  // a request holds for its frame only
+  EXPECT_TRUE(app.restAfterFrame(frame).idle);
+  app.scheduler().start(waitFrames());
+  expectDisplayRate("a routine waiting for frames");
 }

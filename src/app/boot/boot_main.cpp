@@ -108,6 +108,7 @@ engine::Routine Main::showStartMenu() {
   if (GameLoading* loading = gameObject().GetComponentInChildren<GameLoading>())
     engine::Destroy(&loading->gameObject());
   gameObject().AddComponent<CgMovie>();
+  engine::Log::info("start menu shown");
 }
 
 void Main::fail(const std::string& message) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/app.h"
 #include "platform/scene/game_object.h"
 #include "platform/time.h"
 
@@ -11,6 +12,11 @@ std::string GameLoading::allStep;
 namespace {
 constexpr float kTurnDegreesPerSecond = -5;
 constexpr engine::Color kFailureColor{0.85f, 0.25f, 0.2f, 1};
+
+// Templates are also built without an app (the template checks), and the screen goes with the app.
+void setAppLoading(bool loading) {
+  if (engine::App::running()) engine::App::current().setLoading(loading);
+}
 }  // namespace
 
 std::string GameLoading::loadingText(double time) {
@@ -24,6 +30,7 @@ std::string GameLoading::loadingText(double time) {
 // Looked up when the screen is built, so that it reads right from its first frame and a boot that
 // fails before the screen's first update can still show why.
 void GameLoading::Awake() {
+  setAppLoading(true);
   using Child = kestrel::ui::ViewChild<kGameLoadingChildren>;
   img_loading = Child("img_loading").findIn(gameObject());
   if (engine::GameObject* line = Child("txt_loading").findIn(gameObject()))
@@ -40,8 +47,11 @@ void GameLoading::Update() {
   if (engine::Text* line = txt_loading.get()) line->text = loadingText(engine::Time::time());
 }
 
+void GameLoading::OnDestroy() { setAppLoading(false); }
+
 void GameLoading::showFailure(const std::string& message) {
   failed_ = true;
+  setAppLoading(false);
   if (engine::Text* line = txt_loading.get()) {
     line->text = message;
     line->color = kFailureColor;

@@ -1,7 +1,8 @@
 #pragma once
 // The loading screen of the main scene: a turning spinner and the line
 // "Game Loading " [progress "%"] step, followed by zero to three dots that change twice a second.
-// When the boot fails it stops and shows why instead.
+// When the boot fails it stops and shows why instead. While it turns, the app is loading: frames
+// follow each other without waiting for the display.
 #include <functional>
 #include <string>
 
@@ -32,6 +33,7 @@ class GameLoading : public engine::Cloneable<GameLoading> {
  protected:
   void Awake() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   bool failed_ = false;

@@ -217,7 +217,9 @@ void Animation::OnDisable() { Stop(); }
 void Animation::Update() {
   if (justEnabled_ && playAutomatically && !clip.empty()) Play(clip);
   justEnabled_ = false;
-  if (!playing_ || startFrame_ == Time::frameCount()) return;
+  if (!playing_) return;
+  Time::requestFrame();
+  if (startFrame_ == Time::frameCount()) return;
   const double from = time_;
   time_ += Time::deltaTime() * speed;
   const auto generation = generation_;

@@ -62,6 +62,12 @@ float AnimationCurve::segment(const Keyframe& from, const Keyframe& to, float ti
          (-2 * s3 + 3 * s2) * to.value + (s3 - s2) * span * to.inTangent;
 }
 
+bool AnimationCurve::changesAfter(float time) const {
+  if (keys_.size() < 2) return false;
+  const auto repeats = [](WrapMode m) { return m == WrapMode::Loop || m == WrapMode::PingPong; };
+  return repeats(postWrapMode) || time < keys_.back().time;
+}
+
 float AnimationCurve::evaluate(float time) const {
   if (keys_.empty()) return 0;
   if (keys_.size() == 1) return keys_.front().value;

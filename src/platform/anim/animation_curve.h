@@ -34,6 +34,8 @@ class AnimationCurve {
   const std::vector<Keyframe>& keys() const { return keys_; }
   // An empty curve reads 0 everywhere, a single key its value.
   float evaluate(float time) const;
+  // Whether the curve may read another value after `time`: it repeats, or a key lies ahead.
+  bool changesAfter(float time) const;
 
  private:
   float wrap(float time) const;

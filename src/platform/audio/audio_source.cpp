@@ -168,6 +168,11 @@ void AudioSource::Update() {
     if (v.ended()) v.channel.ringOut();
   std::erase_if(voices_, [](const Voice& v) { return v.ended() || v.fadedOut(); });
   for (auto& v : voices_) applyVolume(v);
+  // A sound that ends or fades is followed frame by frame; a steady loop lets a window rest.
+  const auto followed = [](const Voice& v) {
+    return !v.paused && (!v.loop || v.position < v.fadeIn || v.role == Voice::Role::FadingOut);
+  };
+  if (std::ranges::any_of(voices_, followed)) Time::requestFrame();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/input/event_system.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/app.h"
@@ -115,6 +116,12 @@ void EventSystem::readWindowEvents() {
         break;
     }
   }
+}
+
+void EventSystem::waitForInput(double seconds) {
+  if (App::current().headless() || seconds <= 0) return;
+  // Rounded up: waking a little early would only cost another short wait.
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
 }
 
 void EventSystem::pollInput() {

@@ -58,6 +58,8 @@ class EventSystem : public StageService {
   bool keyPressedThisFrame(SDL_Keycode key) const;
 
   void pollInput() override;
+  // A window sleeps until the window system has an event or `seconds` have passed; headless returns.
+  void waitForInput(double seconds) override;
 
  private:
   struct Input {

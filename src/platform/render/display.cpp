@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -41,11 +42,13 @@ Display::Display(Options options) {
     throw std::runtime_error("display: cannot make a renderer for the window: " + reason);
   }
   textures_ = std::make_unique<TextureCache>(renderer_);
+  SDL_AddEventWatch(&Display::watchWindow, this);
 }
 
 Display::~Display() {
   closeRenderer();
   if (window_) {
+    SDL_DelEventWatch(&Display::watchWindow, this);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
@@ -94,5 +97,32 @@ void Display::setFullscreen(bool fullscreen) {
 }
 
 void Display::present() { SDL_RenderPresent(renderer_); }
+
+int Display::watchWindow(void* display, SDL_Event* event) {
+  auto& self = *static_cast<Display*>(display);
+  if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(self.window_)) {
+    switch (event->window.event) {
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        self.pictureLost_ = true;
+        break;
+      default:
+        break;
+    }
+  }
+  return 1;
+}
+
+void Display::setVsync(bool on) {
+  if (!window_ || on == vsync_) return;
+  vsync_ = on;
+  if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) != 0)
+    Log::error(std::string("display: cannot switch waiting for the display ") + (on ? "on" : "off") + ": " +
+               SDL_GetError());
+}
+
+bool Display::takePictureLost() { return std::exchange(pictureLost_, false); }
 
 }  // namespace engine

@@ -44,8 +44,15 @@ class Display {
   bool fullscreen() const { return fullscreen_; }
 
   void present();
+  // Whether presenting waits for the display's next refresh (a window only; on by default).
+  void setVsync(bool on);
+  // Whether the window system lost the window's picture (uncovered, resized, restored) since the
+  // last call, so that the next frame must be drawn even when it shows the same.
+  bool takePictureLost();
 
  private:
+  static int watchWindow(void* display, SDL_Event* event);
+
   void openHeadless(int width, int height);
   void closeRenderer();
 
@@ -54,6 +61,8 @@ class Display {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<TextureCache> textures_;
   bool fullscreen_ = false;
+  bool pictureLost_ = false;
+  bool vsync_ = true;
 };
 
 // An RGBA32 surface of the given size, or a thrown std::runtime_error.

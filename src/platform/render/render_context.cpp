@@ -38,9 +38,10 @@ SDL_Vertex screenVertex(const Affine2D& m, Vector2 local, SDL_Color color, Vecto
 }  // namespace
 
 RenderContext::RenderContext(SDL_Renderer* renderer, SDL_Surface* directTarget, TextureCache& textures,
-                             const Affine2D& worldToScreen, double time)
+                             const Affine2D& worldToScreen, double time, FrameRecord* record)
     : renderer_(renderer),
       directTarget_(directTarget),
+      record_(record),
       textures_(textures),
       worldToScreen_(worldToScreen),
       time_(time) {
@@ -61,10 +62,8 @@ bool RenderContext::setClip(const std::optional<Rect>& worldClip) {
   }
   const bool same =
       wanted.has_value() == clip_.has_value() && (!wanted || SDL_RectEquals(&*wanted, &*clip_) == SDL_TRUE);
-  if (!same) {
-    SDL_RenderSetClipRect(renderer_, wanted ? &*wanted : nullptr);
-    clip_ = wanted;
-  }
+  if (!same && !record_) SDL_RenderSetClipRect(renderer_, wanted ? &*wanted : nullptr);
+  clip_ = wanted;
   return true;
 }
 
@@ -102,9 +101,27 @@ RenderContext::Resolved RenderContext::resolve(const SurfacePtr& pixels, const P
   c.a *= alpha_;
   r.color = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
   if (r.color.a == 0) return r;
-  if (pixels) r.picture = textures_.get(pixels, variant);
+  if (pixels && !record_) r.picture = textures_.get(pixels, variant);
   r.visible = true;
   return r;
+}
+
+bool RenderContext::recorded(float kind, const SurfacePtr& pixels, const Affine2D& toWorld, const Paint& paint,
+                             std::span<const float> shape) {
+  if (!record_) return false;
+  const Resolved r = resolve(pixels, paint);
+  if (!r.visible) return true;
+  const Material& material = paint.material;
+  const float dissolve = material.mode == Material::Mode::Dissolve ? dissolveProgress(material, time_) : 0;
+  record_->add({kind, static_cast<float>(material.mode), dissolve, static_cast<float>(r.color.r),
+                static_cast<float>(r.color.g), static_cast<float>(r.color.b), static_cast<float>(r.color.a)});
+  record_->addPicture(pixels);
+  record_->add(worldToScreen_ * toWorld);
+  record_->add(shape);
+  const SDL_Rect clip = clip_.value_or(SDL_Rect{0, 0, -1, -1});
+  record_->add({static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                static_cast<float>(clip.h)});
+  return true;
 }
 
 bool RenderContext::prepareRenderer(const Resolved& r, SDL_Texture*& texture) {
@@ -125,6 +142,7 @@ bool RenderContext::prepareRenderer(const Resolved& r, SDL_Texture*& texture) {
 }
 
 void RenderContext::fill(const Affine2D& toWorld, const Rect& local, const Paint& paint) {
+  if (recorded(0, nullptr, toWorld, paint, std::array{local.x, local.y, local.width, local.height})) return;
   const Resolved r = resolve(nullptr, paint);
   if (!r.visible) return;
   const Affine2D m = worldToScreen_ * toWorld;
@@ -153,9 +171,14 @@ void RenderContext::fill(const Affine2D& toWorld, const Rect& local, const Paint
 
 void RenderContext::draw(const SurfacePtr& pixels, const Affine2D& toWorld, const Quad& quad, const Paint& paint) {
   if (!pixels) return fill(toWorld, quad.local, paint);
-  const Affine2D m = worldToScreen_ * toWorld;
   const Rect& l = quad.local;
   const Rect& s = quad.source;
+  if (recorded(1, pixels, toWorld, paint,
+               std::array{l.x, l.y, l.width, l.height, s.x, s.y, s.width, s.height,
+                          static_cast<float>(quad.flipX), static_cast<float>(quad.flipY),
+                          static_cast<float>(quad.pixelExact)}))
+    return;
+  const Affine2D m = worldToScreen_ * toWorld;
   if (!axisAligned(m)) {
     const float u0 = quad.flipX ? s.xMax() : s.x, u1 = quad.flipX ? s.x : s.xMax();
     const float vTop = quad.flipY ? s.yMax() : s.y, vBottom = quad.flipY ? s.y : s.yMax();
@@ -197,6 +220,13 @@ void RenderContext::draw(const SurfacePtr& pixels, const Affine2D& toWorld, cons
 
 void RenderContext::drawMesh(const SurfacePtr& pixels, const Affine2D& toWorld, std::span<const MeshVertex> triangles,
                              const Paint& paint) {
+  if (record_) {
+    std::vector<float> shape;
+    shape.reserve(triangles.size() * 4);
+    for (const MeshVertex& v : triangles) shape.insert(shape.end(), {v.local.x, v.local.y, v.source.x, v.source.y});
+    recorded(2, pixels, toWorld, paint, shape);
+    return;
+  }
   const Resolved r = resolve(pixels, paint);
   if (!r.visible || triangles.empty()) return;
   SDL_Texture* texture = nullptr;

@@ -3,13 +3,15 @@
 // world-to-screen mapping, the alpha and clip set by the draw walk, and the time that animated
 // materials follow. Drawables describe rectangles and triangles in their own local space and hand
 // over their local-to-world matrix. On a software target in memory, upright rectangles are drawn
-// straight into its pixels; triangles always go through the renderer.
+// straight into its pixels; triangles always go through the renderer. A context that writes a
+// FrameRecord draws nothing: it only notes what would be drawn.
 #include <SDL.h>
 
 #include <optional>
 #include <span>
 
 #include "platform/math.h"
+#include "platform/render/frame_record.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture_cache.h"
 #include "platform/ui/renderable.h"
@@ -42,9 +44,10 @@ inline constexpr double kDissolveSeconds = 1.0;
 
 class RenderContext {
  public:
-  // `directTarget`: the surface a software renderer draws into, or null.
+  // `directTarget`: the surface a software renderer draws into, or null. With a `record`, draws
+  // only note themselves there.
   RenderContext(SDL_Renderer* renderer, SDL_Surface* directTarget, TextureCache& textures,
-                const Affine2D& worldToScreen, double time);
+                const Affine2D& worldToScreen, double time, FrameRecord* record = nullptr);
 
   SDL_Renderer* renderer() const { return renderer_; }
   const Affine2D& worldToScreen() const { return worldToScreen_; }
@@ -71,6 +74,10 @@ class RenderContext {
     bool visible = false;
   };
   Resolved resolve(const SurfacePtr& pixels, const Paint& paint);
+  // With a record: notes one draw (its kind, picture, placement, resolved colour and clip) and
+  // returns true, so that the caller draws nothing.
+  bool recorded(float kind, const SurfacePtr& pixels, const Affine2D& toWorld, const Paint& paint,
+                std::span<const float> shape);
   // Sets the renderer's (or the texture's) colour, alpha and blending; false when the picture's
   // texture cannot be made.
   bool prepareRenderer(const Resolved& r, SDL_Texture*& texture);
@@ -81,6 +88,7 @@ class RenderContext {
 
   SDL_Renderer* renderer_;
   SDL_Surface* directTarget_;
+  FrameRecord* record_;
   bool rendererPending_ = false;
   TextureCache& textures_;
   Affine2D worldToScreen_;

@@ -60,20 +60,25 @@ void fitAllScreenCanvases(const Camera& camera) {
 }  // namespace
 
 void drawStage(const Stage& stage, const Camera* camera, SDL_Renderer* renderer, SDL_Surface* directTarget,
-               TextureCache& textures, double time) {
+               TextureCache& textures, double time, FrameRecord* record) {
   const Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
-  SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, toByte(bg.r), toByte(bg.g), toByte(bg.b), toByte(bg.a));
-  SDL_RenderClear(renderer);
+  if (record) {
+    record->clear();
+    record->add(bg);
+  } else {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, toByte(bg.r), toByte(bg.g), toByte(bg.b), toByte(bg.a));
+    SDL_RenderClear(renderer);
+  }
   if (!camera) return;
-  RenderContext context(renderer, directTarget, textures, camera->worldToScreenMatrix(), time);
+  RenderContext context(renderer, directTarget, textures, camera->worldToScreenMatrix(), time, record);
   for (const DrawItem& item : collectDrawOrder(stage)) {
     if (item.alpha <= 0 || !context.setClip(item.clip)) continue;
     context.setAlpha(item.alpha);
     item.renderable->draw(context);
   }
-  SDL_RenderSetClipRect(renderer, nullptr);
+  if (!record) SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 RenderService::RenderService(Stage& stage, std::unique_ptr<Display> display)
@@ -101,11 +106,25 @@ void RenderService::layout() { fitToScreen(); }
 
 void RenderService::render() {
   fitToScreen();
+  drewFrame_ = false;
   if (!drawFrames) return;
-  drawStage(stage_, Camera::main(), display_->renderer(), display_->surface(), display_->textures(),
-            stage_.scheduler().clock().time());
+  Camera* camera = Camera::main();
+  const double time = stage_.scheduler().clock().time();
+  const bool loading = App::current().loading();
+  display_->setVsync(!loading);
+  if (loading && anyShown_ && time < lastDrawnAt_ + App::kDisplayInterval - 1e-6) return;
+  drawStage(stage_, camera, display_->renderer(), display_->surface(), display_->textures(), time, &next_);
+  next_.add({static_cast<float>(display_->width()), static_cast<float>(display_->height())});
+  const bool lostPicture = display_->takePictureLost();
+  if (anyShown_ && next_ == shown_ && !lostPicture) return;
+  std::swap(shown_, next_);
+  anyShown_ = true;
+  lastDrawnAt_ = time;
+  drawStage(stage_, camera, display_->renderer(), display_->surface(), display_->textures(), time);
   display_->present();
   display_->textures().endFrame();
+  drewFrame_ = true;
+  ++framesDrawn_;
 }
 
 SurfacePtr RenderService::capture(int width, int height) {

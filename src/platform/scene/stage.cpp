@@ -134,4 +134,17 @@ void Stage::render() {
   for (auto& s : services_) s->render();
 }
 
+bool Stage::drewFrame() const {
+  return std::ranges::any_of(services_, [](const auto& s) { return s->drewFrame(); });
+}
+
+std::optional<double> Stage::nextDue() const {
+  if (delayedDestroys_.empty()) return std::nullopt;
+  return delayedDestroys_.top().at;
+}
+
+void Stage::waitForInput(double seconds) {
+  for (auto& s : services_) s->waitForInput(seconds);
+}
+
 }  // namespace engine

@@ -18,6 +18,10 @@ class StageService {
   virtual void pollInput() {}
   virtual void layout() {}
   virtual void render() {}
+  // Whether this frame's render() put a new picture on the screen.
+  virtual bool drewFrame() const { return false; }
+  // Waits up to `seconds` of wall time for input (the input service of a window does).
+  virtual void waitForInput(double /*seconds*/) {}
 };
 
 class Stage : public FrameSystems {
@@ -50,6 +54,9 @@ class Stage : public FrameSystems {
   void flushDestroyed() override;
   void layout() override;
   void render() override;
+  bool drewFrame() const override;
+  std::optional<double> nextDue() const override;
+  void waitForInput(double seconds) override;
 
  private:
   friend class GameObject;

@@ -82,6 +82,7 @@ void Selectable::OnDisable() {
 void Selectable::Update() {
   refresh();
   if (!live_.fading) return;
+  Time::requestFrame();
   const float t =
       fadeDuration > 0 ? clamp01(static_cast<float>((Time::time() - live_.fadeStart) / fadeDuration)) : 1.0f;
   live_.fading = t < 1;

@@ -35,6 +35,7 @@ void UICdLabel::startCD(float duration, bool needMinus) {
 
 void UICdLabel::Update() {
   if (!isRun) return;
+  Time::requestFrame();
   seconds -= static_cast<float>(Time::deltaTime());
   if (seconds <= 0) return stop();
   const int whole = static_cast<int>(std::ceil(seconds));

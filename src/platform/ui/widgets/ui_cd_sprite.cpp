@@ -42,6 +42,7 @@ void UICdSprite::startCD(float duration, float totalSeconds, bool needMinus) {
 
 void UICdSprite::Update() {
   if (!isRun) return;
+  Time::requestFrame();
   seconds -= static_cast<float>(Time::deltaTime());
   if (seconds <= 0) return stop();
   const float share = total > 0 ? seconds / total : 0;
