@@ -6,6 +6,7 @@
 #include "battle/battle_event.h"
 #include "battle/battle_logic.h"
 #include "battle/roles/battle_access.h"
+#include "battle_view/monster.h"
 #include "frame/asset_bundle_manager.h"
 #include "frame/event_dispatcher.h"
 #include "frame/modules_manager.h"
@@ -19,6 +20,11 @@ namespace modules::battle {
 namespace {
 constexpr const char* kPack = "battle.abd";
 constexpr const char* kBackground = "bg";
+constexpr const char* kHeroBody = "hero";
+constexpr const char* kHeroLook = "currentRole";
+// Where the hero's feet stand, in the layout's units (the 1920 x 1080 screen from its top-left): on
+// the left half, on the monsters' ground line, above the hero's status view.
+constexpr engine::Vector2 kHeroFeet{480, 830};
 
 kestrel::basic::EventDispatcher& events() { return kestrel::basic::EventDispatcher::globalDispatcher(); }
 }  // namespace
@@ -29,6 +35,7 @@ void Battle::Start() {
     return;
   }
   showBackground();
+  showHero();
   BgSoundManager::playSound(model->currentMapVo->soundBgm);
   events().AddEventListener(BattleEvent::CreateEnemy, kestrel::basic::Listener::of(this, &Battle::onCreateEnemy));
   listening_ = true;
@@ -81,6 +88,12 @@ void Battle::showBackground() {
     engine::Log::error("battle map " + std::to_string(map.ID) + ": scene effect \"" + map.sceneEffect +
                        "\" could not be made: " + e.what());
   }
+}
+
+void Battle::showHero() {
+  engine::GameObject* hero = engine::GameObject::create(kHeroBody, &gameObject());
+  hero->transform().setPosition(Monster::worldPointOf(kHeroFeet, "the hero's body"));
+  Monster::loadView(kHeroLook, hero->transform(), false, "the hero's body");
 }
 
 void Battle::onCreateEnemy(kestrel::basic::EventData& e) {

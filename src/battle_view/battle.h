@@ -1,6 +1,6 @@
 #pragma once
-// The battlefield: the battle scene object. When it starts it shows the map's background, effect
-// and music and has the battle service bring the monsters onto the field; the battle screen's closing
+// The battlefield: the battle scene object. When it starts it shows the map's background, effect,
+// the hero's body and music and has the battle service bring the monsters onto the field; the battle screen's closing
 // takes it away, with the bodies of the monsters still standing (the bodies are objects of their own).
 #include <vector>
 
@@ -36,6 +36,9 @@ class Battle : public engine::Cloneable<Battle> {
   void stopListening();
   void removeBodies();
   void showBackground();
+  // The hero's body, the run's role look, stands on the field's left (a child of the field: it goes
+  // with it).
+  void showHero();
   void onCreateEnemy(kestrel::basic::EventData&);
 };
 

@@ -35,21 +35,6 @@ const MonsterBaseVo* recordOf(const MonsterLogic& monster) {
   return found == BaseData::MonsterBaseMap.end() ? nullptr : &found->second;
 }
 
-// The world point of a layout point given in interface units from the canvas's top-left corner.
-engine::Vector3 worldPointOf(const NpcLayoutBaseVo& layout, const std::string& who) {
-  const engine::Camera* camera = engine::Camera::main();
-  const engine::Vector2 canvas = kestrel::uguihelp::UguiRoot::rootCanvasRectSize();
-  if (!camera || canvas.x <= 0 || canvas.y <= 0) {
-    engine::Log::error(who + ": placed at the world origin, as there is no main camera or interface root to place by");
-    return {};
-  }
-  const float halfHeight = camera->orthographicSize;
-  const float aspect = static_cast<float>(camera->pixelWidth()) / static_cast<float>(camera->pixelHeight());
-  const float x = (static_cast<float>(layout.Xpoint) / canvas.x - 0.5f) * aspect * halfHeight * 2;
-  const float y = (1 - static_cast<float>(layout.Ypoint) / canvas.y - 0.5f) * halfHeight * 2;
-  return {x, y, 0};
-}
-
 // The run's role's body picture name, or empty with an error.
 std::string currentRoleView(const std::string& who) {
   const int roleJobID = ModulesManager::topInfo ? ModulesManager::topInfo->model->roleJobID : -1;
@@ -101,13 +86,28 @@ void takeOverCollider(engine::GameObject& view, engine::GameObject& parent, cons
 
 }  // namespace
 
+engine::Vector3 Monster::worldPointOf(engine::Vector2 layoutPoint, const std::string& who) {
+  const engine::Camera* camera = engine::Camera::main();
+  const engine::Vector2 canvas = kestrel::uguihelp::UguiRoot::rootCanvasRectSize();
+  if (!camera || canvas.x <= 0 || canvas.y <= 0) {
+    engine::Log::error(who + ": placed at the world origin, as there is no main camera or interface root to place by");
+    return {};
+  }
+  const float halfHeight = camera->orthographicSize;
+  const float aspect = static_cast<float>(camera->pixelWidth()) / static_cast<float>(camera->pixelHeight());
+  const float x = (layoutPoint.x / canvas.x - 0.5f) * aspect * halfHeight * 2;
+  const float y = (1 - layoutPoint.y / canvas.y - 0.5f) * halfHeight * 2;
+  return {x, y, 0};
+}
+
 engine::GameObject* Monster::create(const std::shared_ptr<MonsterLogic>& enemyVo) {
   const MonsterBaseVo* record = recordOf(*enemyVo);
   const std::string who = "monster " + std::to_string(enemyVo->monsterID);
   engine::GameObject* go = engine::GameObject::create(record ? name_LAN(*record) : who);
   if (!record) engine::Log::error(who + " is not in the monster table; its body has no view");
   if (enemyVo->layoutVo)
-    go->transform().setLocalPosition(worldPointOf(*enemyVo->layoutVo, who));
+    go->transform().setLocalPosition(worldPointOf(
+        {static_cast<float>(enemyVo->layoutVo->Xpoint), static_cast<float>(enemyVo->layoutVo->Ypoint)}, who));
   else
     engine::Log::error(who + " has no layout row; its body stands at the world origin");
   Monster* monster = go->AddComponent<Monster>();

@@ -6,6 +6,7 @@
 
 #include "battle/roles/monster_logic.h"
 #include "platform/input/pointer_handlers.h"
+#include "platform/math.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 
@@ -23,6 +24,10 @@ class Monster : public engine::Cloneable<Monster>,
   // Makes the monster's body at the world point of its layout row, with its view, and dispatches
   // "CreateEnemy" values (scene object, monster).
   static engine::GameObject* create(const std::shared_ptr<MonsterLogic>& enemyVo);
+  // The world point of a layout point given in interface units from the interface root's top-left
+  // corner (the layout table's Xpoint, Ypoint); the origin, with an error naming `who`, when there is
+  // no main camera or interface root to place by.
+  static engine::Vector3 worldPointOf(engine::Vector2 layoutPoint, const std::string& who);
   // Replaces the body's view with the template `res`; empty takes the record's resource.
   void loadView(const std::string& res = {});
   // Builds the view `res` from "battle.abd" under `parent`: the template of that name, or else the

@@ -32,6 +32,7 @@ class FightStand : public BattleSceneFixture {
     role.power = 3;
     BaseData::RoleBaseMap[1] = role;
     topInfo.model->hp = topInfo.model->hpMax = 60;
+    topInfo.model->roleJobID = 1;  // the hero's body shows the run's role
     battle.logic->StartUseTargetArrow = [this](engine::Vector3) { ++arrowsShown; };
     game.dispatchers.global.AddEventListener(modules::battle::BattleEvent::BattleFinish,
                                              kestrel::basic::Listener::of(this, &FightStand::onFinish));
