@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "stand_ins/run_stand_ins.h"
+#include "app/battle_dialogs_tour.h"
 #include "app/boot/cg_movie.h"
 #include "battle/battle_event.h"
 #include "data/base_data.h"
@@ -131,6 +132,17 @@ int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& 
                                              group);
     app.advanceSeconds(2.5);
     shot("battle_group_" + std::to_string(group), 1920, 1080);
+    kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(modules::battle::BattleEvent::ExitBattle,
+                                                                      kestrel::basic::Args{});
+    app.advanceSeconds(1);
+  }
+
+  // The fight's dialogs, banners and run-end screen over the first fight.
+  if (!fightGroups().empty()) {
+    r3::shared::ModulesExtension::loadBattle(static_cast<std::int32_t>(modules::levels::LevelEventType::MONSTER),
+                                             fightGroups().front());
+    app.advanceSeconds(2.5);
+    shootBattleDialogs(app, shot);
     kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(modules::battle::BattleEvent::ExitBattle,
                                                                       kestrel::basic::Args{});
     app.advanceSeconds(1);

@@ -5,6 +5,10 @@
 #include "app/boot/game_loading.h"
 #include "battle_view/battle.h"
 #include "screens/battle/battle_panel_view.h"
+#include "screens/battle/battle_failed_view.h"
+#include "screens/battle/card_draw_view.h"
+#include "screens/battle/standard_card_sel_component.h"
+#include "screens/battle/turn_tip_ui.h"
 #include "screens/card_skill_tip_view.h"
 #include "screens/cards/card_face_children.h"
 #include "screens/battle/role_view_children.h"
@@ -28,7 +32,11 @@ std::span<const kestrel::ui::ViewChildren* const> allViewChildren() {
                                                               &modules::battle::kRoleStatusChildren,
                                                               &modules::battle::kHeroStatusChildren,
                                                               &modules::battle::kHeroUIChildren,
-                                                              &modules::battle::kMonsterUIChildren};
+                                                              &modules::battle::kMonsterUIChildren,
+                                                              &modules::battle::kCardDrawViewChildren,
+                                                              &modules::battle::kStandardCardSelChildren,
+                                                              &modules::battle::kTurnTipChildren,
+                                                              &modules::battle::kBattleFailedChildren};
   return kAll;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/scene/component_registry.h"
 #include "screens/alert_tip_view.h"
 #include "screens/battle/buff_icon_item.h"
+#include "screens/battle/register_battle_dialogs.h"
 #include "screens/card_skill_tip_item.h"
 #include "screens/comm_tip_item.h"
 #include "screens/flash_tip_view.h"
@@ -24,6 +25,7 @@ void registerScreenComponents() {
   registry.add<tipmanager::AlertTipView>("AlertTipView", [](tipmanager::AlertTipView&, FieldReader&) {});
   // Its buff and side come from the status view that lists it.
   registry.add<battle::BuffIconItem>("BuffIconItem", [](battle::BuffIconItem&, FieldReader&) {});
+  battle::registerBattleDialogComponents();
 }
 
 }  // namespace modules

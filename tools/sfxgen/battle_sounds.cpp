@@ -140,6 +140,27 @@ Sound turn() {
   return std::move(bus).finish(kPeakDb);
 }
 
+// Three war drums, the last struck hardest, under a rising horn: the fight begins.
+Sound battleStart() {
+  Bus bus(kRate, 2.2, false);
+  for (int i = 0; i < 3; ++i)
+    bus.mix(0.22 * i, frameDrum(kRate, 70 - 8 * i, 0.7, 0.3, 131 + i), i == 2 ? 1.0f : 0.7f);
+  bus.mix(0.1, tone(midiHz(50), midiHz(57), 1.4, 0.2, 0.6), 0.45f);
+  bus.process(OnePoleLowPass(2200, kRate));
+  bus.addReverb(2.0, 0.4, 0.3f);
+  return std::move(bus).finish(kPeakDb);
+}
+
+// A low drum roll and a falling tone: the enemies move.
+Sound enemyTurn() {
+  Bus bus(kRate, 2.0, false);
+  for (int i = 0; i < 6; ++i) bus.mix(0.07 * i, frameDrum(kRate, 55, 0.4, 0.1, 141 + i), 0.35f + 0.1f * i);
+  bus.mix(0.35, tone(midiHz(45), midiHz(40), 1.2, 0.05, 0.6), 0.5f);
+  bus.process(OnePoleLowPass(1400, kRate));
+  bus.addReverb(1.6, 0.45, 0.3f);
+  return std::move(bus).finish(kPeakDb);
+}
+
 }  // namespace
 
 std::vector<Recipe> battleSounds() {
@@ -147,6 +168,7 @@ std::vector<Recipe> battleSounds() {
       {"sfx_card_draw", cardDraw}, {"sfx_card_play", cardPlay}, {"sfx_sword_hit", swordHit}, {"sfx_hurt", hurt},
       {"sfx_shield", shield},      {"sfx_heal", heal},          {"sfx_buff", buff},          {"sfx_poison", poison},
       {"sfx_victory", victory},    {"sfx_defeat", defeat},      {"sfx_turn", turn},
+      {"sfx_battle_start", battleStart}, {"sfx_enemy_turn", enemyTurn},
   };
 }
 
