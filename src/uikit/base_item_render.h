@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "frame/ui/ui_component.h"
+#include "platform/input/focusable.h"
 #include "platform/input/pointer_handlers.h"
 
 enum class ClickModeEnum { NONE = 0, CLICK = 1, TOGGLE = 2, PRESS = 3 };
@@ -16,7 +17,8 @@ class BaseItemRender : public engine::Cloneable<BaseItemRender, kestrel::ui::bas
                        public engine::IPointerExitHandler,
                        public engine::IPointerDownHandler,
                        public engine::IPointerUpHandler,
-                       public engine::IPointerClickHandler {
+                       public engine::IPointerClickHandler,
+                       public engine::IFocusTarget {
  public:
   // (item, value): the item's entry for select and render, a boxed bool for over.
   using ItemAction = std::function<void(BaseItemRender&, const std::any&)>;
@@ -47,6 +49,8 @@ class BaseItemRender : public engine::Cloneable<BaseItemRender, kestrel::ui::bas
   void OnPointerDown(const engine::PointerEventData& data) override;
   void OnPointerUp(const engine::PointerEventData& data) override;
   void OnPointerClick(const engine::PointerEventData& data) override;
+  // An item the player can press or click takes the keys' focus; Confirm presses it.
+  bool takesFocus() const override { return clickMode != ClickModeEnum::NONE && selectAction; }
 
  protected:
   void Start() override;

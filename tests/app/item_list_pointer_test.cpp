@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/action_scope.h"
 #include "platform/ui/widgets/scroll_rect.h"
 #include "platform/ui/widgets/toggle.h"
 #include "toolkit_stand.h"
@@ -50,22 +51,43 @@ class ItemListPointerTest : public toolkit_test::ToolkitStand {
   std::vector<std::string> calls;
 };
 
+// What each click mode reports for a click on item 1 of "a", "b", "c".
+struct ClickModeCase {
+  ClickModeEnum mode;
+  std::vector<std::string> afterClick;
+};
+const ClickModeCase kClickModeCases[] = {
+    {ClickModeEnum::NONE, {}},
+    {ClickModeEnum::CLICK, {"1:b"}},
+    {ClickModeEnum::PRESS, {"1:b pressing", "1:b"}},
+};
+
 TEST_F(ItemListPointerTest, EachClickModeReportsWhatThePlayerDid) {
-  struct Case {
-    ClickModeEnum mode;
-    std::vector<std::string> afterClick;
-  };
-  const Case cases[] = {
-      {ClickModeEnum::NONE, {}},
-      {ClickModeEnum::CLICK, {"1:b"}},
-      {ClickModeEnum::PRESS, {"1:b pressing", "1:b"}},
-  };
-  for (const Case& c : cases) {
+  for (const ClickModeCase& c : kClickModeCases) {
     SCOPED_TRACE(static_cast<int>(c.mode));
     calls.clear();
     DataGroup& list = row(3);
     list.init(words({"a", "b", "c"}), {}, {}, record(), {}, c.mode);
     stand.click("list/item1");
+    EXPECT_EQ(calls, c.afterClick);
+    engine::Destroy(&list.gameObject());
+    stand.frames();
+  }
+}
+
+// The keys work a list as the pointer does: an item with something to do takes the focus (one
+// that reports nothing does not), and confirming it reports what a click would.
+TEST_F(ItemListPointerTest, TheKeysFocusTheItemsAndConfirmReportsAsAClick) {
+  for (const ClickModeCase& c : kClickModeCases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    calls.clear();
+    DataGroup& list = row(3);
+    auto* scope = list.gameObject().AddComponent<engine::ActionScope>();
+    list.init(words({"a", "b", "c"}), {}, {}, record(), {}, c.mode);
+    stand.pressKey(SDLK_TAB);
+    stand.pressKey(SDLK_TAB);
+    EXPECT_EQ(scope->focused() != nullptr, c.mode != ClickModeEnum::NONE);
+    stand.pressKey(SDLK_RETURN);
     EXPECT_EQ(calls, c.afterClick);
     engine::Destroy(&list.gameObject());
     stand.frames();

@@ -28,8 +28,10 @@ void collect(const GameObject& go, std::vector<GameObject*>& out) {
 bool isFocusable(const GameObject& go) {
   if (!go.activeInHierarchy()) return false;
   if (const Selectable* widget = go.GetComponent<Selectable>(); widget && widget->IsInteractable()) return true;
-  const Focusable* marked = go.GetComponent<Focusable>();
-  return marked && marked->isActiveAndEnabled();
+  for (const auto& c : go.components())
+    if (const auto* target = dynamic_cast<const IFocusTarget*>(c.get()); target && c->isActiveAndEnabled() && target->takesFocus())
+      return true;
+  return false;
 }
 
 std::vector<GameObject*> focusablesUnder(const GameObject& root) {

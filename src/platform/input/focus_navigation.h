@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// Active, and an interactable widget or an enabled Focusable.
+// Active, and an interactable widget or with an enabled component that takes the focus.
 bool isFocusable(const GameObject& go);
 // The focusable objects under `root` in tree order; parts that carry a scope of their own belong to it.
 std::vector<GameObject*> focusablesUnder(const GameObject& root);

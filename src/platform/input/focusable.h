@@ -1,10 +1,20 @@
 #pragma once
-// Marks an object that takes the focus although it is no widget (a card of the hand): confirming it
-// presses it as the pointer would. Interactable widgets (buttons, toggles, ...) take it without one.
+// What takes the focus besides interactable widgets: a component that says it does (a list item
+// with something to do when pressed), or the Focusable mark on an object that is no widget.
+// Confirming a focused object presses it as the pointer would.
 #include "platform/scene/component.h"
 
 namespace engine {
 
-class Focusable : public Cloneable<Focusable> {};
+class IFocusTarget {
+ public:
+  virtual ~IFocusTarget() = default;
+  virtual bool takesFocus() const = 0;
+};
+
+class Focusable : public Cloneable<Focusable>, public IFocusTarget {
+ public:
+  bool takesFocus() const override { return true; }
+};
 
 }  // namespace engine
