@@ -2,17 +2,50 @@
 // The record of one dispatched event. Records travel as pointers to const records; objects whose
 // identity matters (card instances, buffs, roles, scene objects) as std::shared_ptr.
 #include <any>
+#include <concepts>
 #include <cstddef>
+#include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "frame/event_names.h"
 
 namespace kestrel::basic {
 
-using Args = std::vector<std::any>;
+// An event's list payload. A braced list boxes each value once, where a list of std::any would box
+// it twice: once for the list and once for the copy out of it.
+class Args : public std::vector<std::any> {
+ public:
+  // One value of a braced list, referred to until it is moved (or copied) into its place.
+  class Entry {
+   public:
+    template <class T>
+      requires(!std::derived_from<std::remove_cvref_t<T>, std::vector<std::any>>)
+    Entry(T&& value)  // NOLINT: implicit, the values of a braced list
+        : value_(const_cast<void*>(static_cast<const void*>(std::addressof(value)))), place_(&placeInto<T>) {}
+
+   private:
+    friend class Args;
+    template <class T>
+    static void placeInto(std::vector<std::any>& list, void* value) {
+      list.emplace_back(std::forward<T>(*static_cast<std::remove_reference_t<T>*>(value)));
+    }
+    void* value_;
+    void (*place_)(std::vector<std::any>&, void*);
+  };
+
+  Args() = default;
+  Args(std::vector<std::any> values) : std::vector<std::any>(std::move(values)) {}
+  Args(std::initializer_list<Entry> values) {
+    reserve(values.size());
+    for (const Entry& entry : values) entry.place_(*this, entry.value_);
+  }
+};
 
 class EventData {
  public:

@@ -13,6 +13,14 @@ bool eraseLast(std::vector<Listener>& chain, const Listener& listener) {
   return true;
 }
 
+// A record of a name constant, with its id.
+EventData record(const char* eventType, Args val) {
+  EventData e{std::move(val)};
+  e.id = EventNames::idOf(eventType);
+  e.eventType = EventNames::nameOf(e.id);
+  return e;
+}
+
 // While a forwarded event runs, the receiving dispatcher knows it came from its parent.
 class TransmitScope {
  public:
@@ -118,18 +126,19 @@ EventData EventDispatcher::DispatchEvent(const std::string& eventType, Args val)
 }
 
 EventData EventDispatcher::DispatchEvent(const char* eventType, int val) {
-  EventData e{Args{}};
-  e.id = EventNames::idOf(eventType);
-  e.eventType = EventNames::nameOf(e.id);
+  EventData e = record(eventType, Args{});
   e.intVal = val;
   return DispatchEvent(std::move(e));
 }
 
-EventData EventDispatcher::DispatchEvent(const char* eventType, Args val) {
-  EventData e{std::move(val)};
-  e.id = EventNames::idOf(eventType);
-  e.eventType = EventNames::nameOf(e.id);
+EventData EventDispatcher::DispatchEvent(const char* eventType, const std::string& val) {
+  EventData e = record(eventType, Args{});
+  e.strVal = val;
   return DispatchEvent(std::move(e));
+}
+
+EventData EventDispatcher::DispatchEvent(const char* eventType, Args val) {
+  return DispatchEvent(record(eventType, std::move(val)));
 }
 
 EventData& EventDispatcher::DispatchEvent(EventData& e) {

@@ -52,6 +52,8 @@ class EventDispatcher {
   EventData DispatchEvent(const std::string& eventType, Args val);
   // Name constants (the events' `const char*` names) find their id by address.
   EventData DispatchEvent(const char* eventType, int val);
+  EventData DispatchEvent(const char* eventType, const std::string& val);
+  EventData DispatchEvent(const char* eventType, const char* val) { return DispatchEvent(eventType, std::string(val)); }
   EventData DispatchEvent(const char* eventType, Args val);
   virtual EventData& DispatchEvent(EventData& e);
   EventData DispatchEvent(EventData&& e) {

@@ -199,3 +199,20 @@ TEST_F(EventDispatchTest, ARenamedRecordOrAReusedNameBufferReachesTheChainOfItsC
   d.global.DispatchEvent(static_cast<const char*>(name), Args{});
   EXPECT_EQ(trace, (std::vector<std::string>{"a:A", "b:B", "a:A", "b:B"}));
 }
+
+TEST(EventArgs, ABracedListCopiesOrMovesEachValueOnceAndAListIsTakenWhole) {
+  struct Counted {
+    int* copies;
+    explicit Counted(int* c) : copies(c) {}
+    Counted(const Counted& o) : copies(o.copies) { ++*copies; }
+    Counted(Counted&& o) noexcept = default;
+  };
+  int copies = 0;
+  Counted kept{&copies};
+  const Args args{kept, Counted{&copies}, 3};
+  EXPECT_EQ(copies, 1);  // the lvalue, into its place; the temporary is moved
+  ASSERT_EQ(args.size(), 3u);
+  EXPECT_EQ(std::any_cast<int>(args[2]), 3);
+  EXPECT_EQ(Args{args}.size(), 3u);  // a copy of the list, not a list holding it
+  EXPECT_EQ((Args{std::vector<std::any>{1, 2}}.size()), 2u);
+}
