@@ -1,8 +1,7 @@
 #pragma once
-// A fight of the booted game with the role status views on it: the hero's view from "heroHPView"
-// and a monster's view from "MonsterHPView" for each monster that comes on, made as the battle
-// panel makes them, under a layer of their own. The fight is the skeleton and the ghost, whose HP
-// is hidden.
+// A fight of the booted game on the battle screen, whose role status views are under test: the
+// hero's on "MyHPView" and a monster's, "MonsterHPView_<ID>", for each monster that comes on. The
+// fight is the skeleton and the ghost, whose HP is hidden.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +23,6 @@
 #include "run/modules_extension.h"
 #include "run/passport_module.h"
 #include "run/start_menu_module.h"
-#include "screens/battle/hero_ui.h"
 #include "screens/battle/monster_ui.h"
 #include "stand_ins/run_stand_ins.h"
 #include "support/screen_stand.h"
@@ -32,7 +30,6 @@
 namespace roleviewtest {
 
 using modules::battle::BattleEvent;
-using modules::battle::HeroUI;
 using modules::battle::MonsterLogic;
 using modules::battle::MonsterUI;
 
@@ -42,7 +39,6 @@ class RoleViewsStand : public ::testing::Test {
   static constexpr std::int32_t kLayout = 11;   // its row with the skeleton and the ghost
   static constexpr std::int32_t kSkeleton = 2007;
   static constexpr std::int32_t kGhost = 2008;  // type 99
-  static constexpr const char* kLayer = "roleViews";
 
   RoleViewsStand() {
     app::launchGame();
@@ -53,24 +49,8 @@ class RoleViewsStand : public ::testing::Test {
     ModulesManager::passport->logic->loginRole();
     game.app.runFrames(3);
     std::erase_if(BaseData::BattleMapBaseMap[kGroup], [](const BattleMapBaseVo& row) { return row.fbID != kLayout; });
-    engine::GameObject& uiroot = *engine::Stage::current().Find("gameroot/uiroot");
-    layer = engine::GameObject::create(kLayer, &uiroot, engine::GameObject::Kind::Interface);
-    layer->rectTransform()->stretch();
-    global().AddEventListener(BattleEvent::CreateEnemy,
-                              kestrel::basic::Listener::bind(this, "monster views", std::function([this](kestrel::basic::EventData& e) {
-                                MonsterUI* view = MonsterUI::create(*layer, static_cast<int>(layer->childCount()));
-                                ASSERT_NE(view, nullptr);
-                                const auto monster = e.arg<std::shared_ptr<MonsterLogic>>(1);
-                                view->init(*e.arg<engine::Ref<engine::GameObject>>(0).get(), monster);
-                                view->gameObject().name = "monster" + std::to_string(monster->monsterID);
-                              })));
     r3::shared::ModulesExtension::loadBattle(static_cast<std::int32_t>(modules::levels::LevelEventType::MONSTER), kGroup);
     stand.seconds(6);  // the chapter's title has gone
-    engine::PackResolver assets = ModulesManager::uiResolver();
-    engine::GameObject* heroView = engine::instantiateTemplate(modules::battle::kHeroStatusTemplate, assets, layer.get());
-    heroView->name = "MyHPView";
-    hero = heroView->AddComponent<HeroUI>();
-    stand.frames(2);
   }
 
   static bool startMenuUp() {
@@ -86,18 +66,15 @@ class RoleViewsStand : public ::testing::Test {
     ADD_FAILURE() << "no monster " << id << " in the fight";
     return nullptr;
   }
-  // A monster's view is named "monster<ID>" under the layer.
+  // The monster's view on the screen, or null.
   MonsterUI* uiOf(const std::shared_ptr<MonsterLogic>& m) const {
-    for (const auto& child : layer->children())
-      if (auto* view = child->GetComponent<MonsterUI>(); view && view->enemyStateVo == m && !child->isDestroyed()) return view;
-    return nullptr;
+    const std::string name = std::string(modules::battle::kMonsterStatusTemplate) + "_" + std::to_string(m->monsterID);
+    return stand.exists(name) ? stand.find(name).GetComponent<MonsterUI>() : nullptr;
   }
 
   boottest::BootedGame game;
   std::optional<standins::RunStandIns> standIns;
-  testsupport::ScreenStand stand{game.app, game.engine.render, std::string("gameroot/uiroot/") + kLayer};
-  engine::Ref<engine::GameObject> layer;
-  engine::Ref<HeroUI> hero;
+  testsupport::ScreenStand stand{game.app, game.engine.render, "gameroot/uiroot/battlePanel"};
 };
 
 }  // namespace roleviewtest

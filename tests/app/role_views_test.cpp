@@ -68,35 +68,35 @@ class RoleViewsTest : public RoleViewsStand {
 TEST_F(RoleViewsTest, TheGhostHidesItsHpWhileItsBarStillMoves) {
   const auto ghost = monster(kGhost);
   ASSERT_TRUE(ghost);
-  EXPECT_EQ(stand.text("monster2008/texHP"), MonsterUI::kHiddenHp);
-  EXPECT_EQ(stand.text("monster2007/texHP"), "20/20") << "a monster of another type shows its HP";
-  EXPECT_FLOAT_EQ(barWidth("monster2008"), frameWidth("monster2008"));
+  EXPECT_EQ(stand.text("MonsterHPView_2008/texHP"), MonsterUI::kHiddenHp);
+  EXPECT_EQ(stand.text("MonsterHPView_2007/texHP"), "20/20") << "a monster of another type shows its HP";
+  EXPECT_FLOAT_EQ(barWidth("MonsterHPView_2008"), frameWidth("MonsterHPView_2008"));
   ghost->setHp(ghost->hpMax() / 2);
   announce(ghost);
-  EXPECT_EQ(stand.text("monster2008/texHP"), MonsterUI::kHiddenHp);
-  EXPECT_FLOAT_EQ(barWidth("monster2008"), frameWidth("monster2008") / 2);
+  EXPECT_EQ(stand.text("MonsterHPView_2008/texHP"), MonsterUI::kHiddenHp);
+  EXPECT_FLOAT_EQ(barWidth("MonsterHPView_2008"), frameWidth("MonsterHPView_2008") / 2);
   stand.screenshot("ghost_at_half");
 }
 
 TEST_F(RoleViewsTest, TheDrainTrailsTheBarAndReachesTheValue) {
   const auto skeleton = monster(kSkeleton);
   ASSERT_TRUE(skeleton);
-  EXPECT_FLOAT_EQ(drain("monster2007"), 1);
+  EXPECT_FLOAT_EQ(drain("MonsterHPView_2007"), 1);
   skeleton->setHp(5);
   global().DispatchEvent(BattleEvent::OnRoleHurt, Args{asRole(skeleton), 15});
   stand.frames(1);
-  EXPECT_FLOAT_EQ(barWidth("monster2007"), frameWidth("monster2007") / 4) << "the bar takes the value at once";
-  EXPECT_EQ(stand.text("monster2007/texHP"), "5/20");
-  EXPECT_GT(drain("monster2007"), 0.95f) << "the lost part shows a moment before it drains";
-  EXPECT_EQ(numbersOn("monster2007"), std::vector<std::string>{"15"});
+  EXPECT_FLOAT_EQ(barWidth("MonsterHPView_2007"), frameWidth("MonsterHPView_2007") / 4) << "the bar takes the value at once";
+  EXPECT_EQ(stand.text("MonsterHPView_2007/texHP"), "5/20");
+  EXPECT_GT(drain("MonsterHPView_2007"), 0.95f) << "the lost part shows a moment before it drains";
+  EXPECT_EQ(numbersOn("MonsterHPView_2007"), std::vector<std::string>{"15"});
   stand.seconds(0.45);
-  EXPECT_LT(drain("monster2007"), 0.95f);
-  EXPECT_GT(drain("monster2007"), 0.25f);
+  EXPECT_LT(drain("MonsterHPView_2007"), 0.95f);
+  EXPECT_GT(drain("MonsterHPView_2007"), 0.25f);
   stand.screenshot("draining");
   stand.seconds(0.6);
-  EXPECT_NEAR(drain("monster2007"), 0.25f, 1e-4);
+  EXPECT_NEAR(drain("MonsterHPView_2007"), 0.25f, 1e-4);
   stand.seconds(1);
-  EXPECT_TRUE(numbersOn("monster2007").empty()) << "the number floats away";
+  EXPECT_TRUE(numbersOn("MonsterHPView_2007").empty()) << "the number floats away";
 }
 
 TEST_F(RoleViewsTest, ABlowDefenceTookWholeShowsTheBlockedTextAndOthersTheirNumber) {
@@ -107,7 +107,7 @@ TEST_F(RoleViewsTest, ABlowDefenceTookWholeShowsTheBlockedTextAndOthersTheirNumb
   const std::string blocked = MultiLanguageExtensions::getCurrentLan(MonsterUI::kAbsorbedText);
   EXPECT_EQ(blocked, "格挡");
   EXPECT_EQ(numbersOn("MyHPView"), (std::vector<std::string>{blocked, "7"}));
-  EXPECT_TRUE(numbersOn("monster2007").empty()) << "another role's hurt";
+  EXPECT_TRUE(numbersOn("MonsterHPView_2007").empty()) << "another role's hurt";
   stand.frames(8);
   stand.screenshot("blocked_and_hurt");
 }
@@ -131,7 +131,7 @@ TEST_F(RoleViewsTest, BuffNumbersFollowTheSuperpositionOnEachSide) {
     ASSERT_TRUE(stand.isVisible("MyHPView/Buffs/buff1"));
     EXPECT_FALSE(stand.isVisible("MyHPView/Buffs/buff2"));
     EXPECT_EQ(stand.text("MyHPView/Buffs/buff1/txtNum"), c.hero);
-    EXPECT_EQ(stand.text("monster2007/Buffs/buff1/txtNum"), c.monster);
+    EXPECT_EQ(stand.text("MonsterHPView_2007/Buffs/buff1/txtNum"), c.monster);
   }
 }
 
@@ -142,7 +142,7 @@ TEST_F(RoleViewsTest, DefenceShowsItsBadgeOnlyAboveZero) {
   guard->leftCount = 0;
   announce(heroRole());
   EXPECT_FALSE(stand.isVisible("MyHPView/img_def"));
-  EXPECT_FALSE(stand.isVisible("monster2007/img_def"));
+  EXPECT_FALSE(stand.isVisible("MonsterHPView_2007/img_def"));
 }
 
 TEST_F(RoleViewsTest, AHoveredBuffThatExpiresTakesDownItsOwnTipOnly) {
@@ -185,12 +185,12 @@ TEST_F(RoleViewsTest, TheIntentShowsItsValueAndTheHitsOfAMultiHitSkill) {
     skeleton->next_act_data = c.value;
     global().DispatchEvent(BattleEvent::UpdateNextSkill, Args{skeleton});
     stand.frames(1);
-    EXPECT_TRUE(stand.isVisible("monster2007/tex_act_data")) << c.shown;
-    EXPECT_EQ(stand.text("monster2007/tex_act_data"), c.shown);
+    EXPECT_TRUE(stand.isVisible("MonsterHPView_2007/tex_act_data")) << c.shown;
+    EXPECT_EQ(stand.text("MonsterHPView_2007/tex_act_data"), c.shown);
   }
   MonsterUI* view = uiOf(skeleton);
   ASSERT_TRUE(view && view->actTip);
-  const engine::Vector2 number = stand.screenPoint("monster2007/tex_act_data");
+  const engine::Vector2 number = stand.screenPoint("MonsterHPView_2007/tex_act_data");
   const engine::Vector2 mark = engine::Camera::main()->worldToScreen(view->actTip->child(0)->transform().position().xy());
   EXPECT_NEAR(number.x, mark.x, 2) << "the number stands on its mark";
   EXPECT_NEAR(number.y, mark.y, 40);
@@ -212,7 +212,7 @@ TEST_F(RoleViewsTest, ActingSwitchesTheIntentToItsAttackLookAndTakesItAwayTwoSec
   stand.frames(1);
   EXPECT_FALSE(mark->child(0)->activeSelf());
   EXPECT_TRUE(mark->Find(MonsterUI::kAttackLook)->activeSelf());
-  EXPECT_FALSE(stand.isVisible("monster2007/tex_act_data"));
+  EXPECT_FALSE(stand.isVisible("MonsterHPView_2007/tex_act_data"));
   stand.screenshot("attack_look");
   stand.seconds(1.9);
   EXPECT_TRUE(view->actTip);
@@ -232,8 +232,8 @@ TEST_F(RoleViewsTest, TheTargetMarkerGoesOnAndOffForItsOwnRoleOnly) {
                         Case{skeleton, false, true, false, false}, Case{heroRole(), false, false, false, false}}) {
     global().DispatchEvent(BattleEvent::AttackTargetSelTip, Args{c.role, c.on});
     EXPECT_EQ(stand.isVisible("MyHPView/img_sel"), c.hero);
-    EXPECT_EQ(stand.isVisible("monster2007/img_sel"), c.skeleton);
-    EXPECT_EQ(stand.isVisible("monster2008/img_sel"), c.ghost);
+    EXPECT_EQ(stand.isVisible("MonsterHPView_2007/img_sel"), c.skeleton);
+    EXPECT_EQ(stand.isVisible("MonsterHPView_2008/img_sel"), c.ghost);
     if (c.hero && c.skeleton) stand.screenshot("hero_and_skeleton_marked");
   }
 }
@@ -247,11 +247,11 @@ TEST_F(RoleViewsTest, SpeechBubblesShowTheirLineForTheirTime) {
   EXPECT_TRUE(stand.isVisible("MyHPView/msgTip"));
   EXPECT_EQ(stand.text("MyHPView/msgTip/txt"), "灵力不足");
   const std::vector<std::string> lines = *MultiLanguageExtensions::getCurrentLanArray(howl.randomDialogue);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), stand.text("monster2007/msgTip/txt")), lines.end());
-  EXPECT_FALSE(stand.isVisible("monster2008/msgTip"));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), stand.text("MonsterHPView_2007/msgTip/txt")), lines.end());
+  EXPECT_FALSE(stand.isVisible("MonsterHPView_2008/msgTip"));
   stand.screenshot("speech");
   stand.seconds(howl.delay / 1000.0 + 0.05);
-  EXPECT_FALSE(stand.isVisible("monster2007/msgTip"));
+  EXPECT_FALSE(stand.isVisible("MonsterHPView_2007/msgTip"));
   EXPECT_TRUE(stand.isVisible("MyHPView/msgTip"));
   stand.seconds(2 - howl.delay / 1000.0);
   EXPECT_FALSE(stand.isVisible("MyHPView/msgTip"));
@@ -261,17 +261,17 @@ TEST_F(RoleViewsTest, AMonsterViewFollowsItsBodyAndGoesWithItsMonster) {
   const auto skeleton = monster(kSkeleton);
   ASSERT_TRUE(skeleton && skeleton->roleObject);
   engine::GameObject& body = *skeleton->roleObject;
-  const engine::Vector2 before = stand.screenPoint("monster2007/texHP");
+  const engine::Vector2 before = stand.screenPoint("MonsterHPView_2007/texHP");
   body.transform().setPosition(body.transform().position() + engine::Vector3{-1, 0.5f, 0});
   stand.frames(1);
-  const engine::Vector2 after = stand.screenPoint("monster2007/texHP");
+  const engine::Vector2 after = stand.screenPoint("MonsterHPView_2007/texHP");
   const float pixelsPerUnit = engine::Camera::main()->pixelsPerUnit();
   EXPECT_NEAR(after.x - before.x, -pixelsPerUnit, 1);
   EXPECT_NEAR(after.y - before.y, -0.5f * pixelsPerUnit, 1);
   ModulesManager::battle->logic->killMonster(skeleton);
   stand.frames(1);
-  EXPECT_FALSE(stand.exists("monster2007")) << "the view goes with its monster";
-  EXPECT_TRUE(stand.exists("monster2008"));
+  EXPECT_FALSE(stand.exists("MonsterHPView_2007")) << "the view goes with its monster";
+  EXPECT_TRUE(stand.exists("MonsterHPView_2008"));
 }
 
 }  // namespace

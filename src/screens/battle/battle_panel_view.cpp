@@ -9,6 +9,8 @@
 #include "data/base_data.h"
 #include "frame/event_dispatcher.h"
 #include "frame/modules_manager.h"
+#include "screens/battle/hero_ui.h"
+#include "screens/battle/monster_ui.h"
 
 namespace modules::battle {
 
@@ -52,7 +54,7 @@ void BattlePanelView::setUp() {
   finishTurn_ = &button("btn_finish_turn");
   finishTurn_->onClick.AddListener([this] { onFinishTurn(); });
   setFinishClickable(false);
-  child("MyHPView");
+  child("MyHPView").AddComponent<HeroUI>();
   child("MyCards");
   child("topLayer/turn_tip");
 
@@ -61,6 +63,7 @@ void BattlePanelView::setUp() {
   dispatcher->AddEventListener(BattleEvent::MyTurnStart, Listener::of(this, &BattlePanelView::onMyTurnStart));
   dispatcher->AddEventListener(BattleEvent::AddMyTurnCards, Listener::of(this, &BattlePanelView::onTurnCards));
   dispatcher->AddEventListener(BattleEvent::EnimyTurnStart, Listener::of(this, &BattlePanelView::onEnemyTurnStart));
+  dispatcher->AddEventListener(BattleEvent::CreateEnemy, Listener::of(this, &BattlePanelView::onCreateEnemy));
 
   arrow_ = &child("topLayer/cardTargetArrow");
   arrow_->SetActive(false);
@@ -117,6 +120,14 @@ void BattlePanelView::onTurnCards(kestrel::basic::EventData&) {
 void BattlePanelView::onEnemyTurnStart(kestrel::basic::EventData&) {
   setFinishClickable(false);
   if (arrow_) arrow_->SetActive(false);
+}
+
+// A monster's status view takes the top layer's place among the children, so the layer stays over it.
+void BattlePanelView::onCreateEnemy(kestrel::basic::EventData& e) {
+  const auto body = e.arg<engine::Ref<engine::GameObject>>(0);
+  if (!body) return;
+  if (MonsterUI* view = MonsterUI::create(gameObject(), child("topLayer").GetSiblingIndex()))
+    view->init(*body, e.arg<std::shared_ptr<MonsterLogic>>(1));
 }
 
 void BattlePanelView::onTargetArrowSelected(kestrel::basic::EventData&) {

@@ -63,6 +63,7 @@ class BattlePanelView : public BattlePanelScreen {
   void onMyTurnStart(kestrel::basic::EventData&);
   void onTurnCards(kestrel::basic::EventData&);
   void onEnemyTurnStart(kestrel::basic::EventData&);
+  void onCreateEnemy(kestrel::basic::EventData&);
   void onTargetArrowSelected(kestrel::basic::EventData&);
 };
 

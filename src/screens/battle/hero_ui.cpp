@@ -18,6 +18,11 @@ using kestrel::basic::Listener;
 
 void HeroUI::Awake() { bindHero(); }
 
+// The battle screen may come up before the fight has made its hero.
+void HeroUI::Update() {
+  if (!role_) bindHero();
+}
+
 void HeroUI::bindHero() {
   if (role_ || !ModulesManager::battle || !ModulesManager::battle->model->myState) return;
   bindParts(ModulesManager::battle->model->myState, BuffIconItem::Side::Hero);

@@ -11,13 +11,15 @@ class HeroUI : public RoleStatusView {
   using Child = kestrel::ui::ViewChild<kHeroUIChildren>;
   static constexpr double kSpeechSeconds = 2;
 
-  // Binds the view to the fight's hero and shows it; without a fight it stays unbound.
+  // Binds the view to the fight's hero and shows it; before the fight has its hero the view tries
+  // again every frame.
   void bindHero();
   // Numbers, bars, energy and buffs as the hero has them now.
   void refresh();
 
  protected:
   void Awake() override;
+  void Update() override;
 
  private:
   void onMpHpUpdate(kestrel::basic::EventData& e);

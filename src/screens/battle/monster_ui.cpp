@@ -62,6 +62,7 @@ MonsterUI* MonsterUI::create(engine::GameObject& parent, int siblingIndex) {
 void MonsterUI::init(engine::GameObject& body, std::shared_ptr<MonsterLogic> monster) {
   npc = &body;
   enemyStateVo = std::move(monster);
+  gameObject().name = std::string(kMonsterStatusTemplate) + "_" + std::to_string(enemyStateVo->monsterID);
   const MonsterBaseVo* record = recordOf(*enemyStateVo);
   if (engine::GameObject* name = Child("texName").findIn(gameObject()))
     if (auto* text = name->GetComponent<engine::Text>()) text->text = record ? name_LAN(*record) : std::string();

@@ -25,7 +25,8 @@ class MonsterUI : public RoleStatusView {
 
   // A view from "MonsterHPView" under `parent` at that sibling index (under the panel's top layer).
   static MonsterUI* create(engine::GameObject& parent, int siblingIndex);
-  // Binds the view to the monster and its body, shows it and stands it under the body's feet.
+  // Binds the view to the monster and its body, shows it and stands it under the body's feet. The
+  // view is named "MonsterHPView_<monster ID>".
   void init(engine::GameObject& body, std::shared_ptr<MonsterLogic> monster);
   void updateHP();
   // The intent's number: the action's value, and "x" and the hits when it strikes more than once;

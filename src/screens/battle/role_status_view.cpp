@@ -16,6 +16,7 @@
 #include "uikit/curve_sprite_fill.h"
 #include "uikit/data_group.h"
 #include "uikit/effect_sound.h"
+#include "uikit/word_tween.h"
 
 namespace modules::battle {
 
@@ -29,6 +30,7 @@ constexpr const char* kInterfacePack = "uires.abd";
 constexpr const char* kBubbleText = "txt";
 // The blow's own effect sounds its strike; a blow defence took whole also rings on the guard.
 constexpr const char* kBlockedSound = "sfx_shield";
+constexpr engine::Vector2 kNumberSpread{90, 36};
 
 void setText(engine::GameObject* object, const std::string& text) {
   if (engine::Text* shown = object ? object->GetComponent<engine::Text>() : nullptr) shown->text = text;
@@ -115,8 +117,14 @@ void RoleStatusView::showHurtNumber(int amount) {
   }
   try {
     engine::PackResolver assets = battleResolver();
+    const int floating = static_cast<int>(std::count_if(gameObject().children().begin(), gameObject().children().end(),
+                                                        [](const auto& child) { return child->name == kHurtTemplate; }));
     engine::GameObject* number = engine::instantiateTemplate(kHurtTemplate, assets, &gameObject());
-    number->transform().setLocalPosition({0, 0, 0});
+    // Numbers that come while others still float start beside them, left, right and higher, in turn.
+    const engine::Vector3 start{static_cast<float>((floating + 1) % 3 - 1) * kNumberSpread.x,
+                                static_cast<float>(floating % 4) * kNumberSpread.y, 0};
+    number->transform().setLocalPosition(start);
+    if (auto* motion = number->GetComponent<WordTween>()) motion->initPos = start;
     setText(number, amount == kAbsorbed ? MultiLanguageExtensions::getCurrentLan(kAbsorbedText) : std::to_string(amount));
   } catch (const std::exception& e) {
     engine::Log::error(gameObject().name + ": no damage number: " + e.what());
