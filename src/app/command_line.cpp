@@ -62,7 +62,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       cl.autoplayRuns = toInt(a, value());
       if (*cl.autoplayRuns < 1) throw std::invalid_argument("--autoplay needs at least 1 run");
       cl.headless = true;
-    } else if (a == "--role")
+    } else if (a == "--fight")
+      cl.fightGroup = toInt(a, value());
+    else if (a == "--role")
       cl.role = toInt(a, value());
     else if (a == "--policy") {
       cl.policy = value();
@@ -85,14 +87,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     else
       throw std::invalid_argument("unknown switch '" + a + "'");
   }
-  if (cl.role && !cl.autoplayRuns) throw std::invalid_argument("--role chooses the role of --autoplay runs; give --autoplay N too");
+  if (cl.role && !cl.autoplayRuns && !cl.fightGroup)
+    throw std::invalid_argument("--role chooses the role of --autoplay runs or of a --fight; give one of them too");
+  if (cl.fightGroup && (cl.autoplayRuns || !cl.screenshotDir.empty() || !cl.aiDryRun.empty()))
+    throw std::invalid_argument("--fight plays one fight; it goes with neither --autoplay, --screenshot-tour nor --ai-dry-run");
   return cl;
 }
 
 const char* usage() {
   return "usage: cloudpeak [--headless] [--frames N] [--screenshot-tour DIR] [--size WxH] [--prefs PATH]\n"
          "                 [--data-dir DIR] [--lang zh-CN|zh-TW|en] [--seed N] [--ai-dry-run GRAPH]\n"
-         "                 [--autoplay N [--role ID] [--policy greedy|random]]\n"
+         "                 [--autoplay N [--role ID] [--policy greedy|random]] [--fight GROUP [--role ID]]\n"
          "  --headless             run without a window (fixed 1/60 s frames), then leave\n"
          "  --frames N             frames a headless run lasts (default 120)\n"
          "  --screenshot-tour DIR  headless: write a PNG of each screen state into DIR\n"
@@ -108,14 +113,17 @@ const char* usage() {
          "  --autoplay N           headless: play N whole runs with a simple policy on seeds --seed, --seed + 1, ...\n"
          "                         (default 1), print one line per run and a summary; the store is kept in memory\n"
          "                         unless --prefs is given\n"
-         "  --role ID              autoplay: the role of every run, one of the role table (default: the one\n"
-         "                         role creation preselects)\n"
+         "  --fight GROUP          start in the first fight of battle map group GROUP, as a new run of its own\n"
+         "                         (windowed, or headless for --frames); the store is kept in memory unless\n"
+         "                         --prefs is given\n"
+         "  --role ID              autoplay or fight: the role of every run, one of the role table (default:\n"
+         "                         the one role creation preselects)\n"
          "  --policy NAME          autoplay: greedy (default) or random\n";
 }
 
 std::string prefsStorePath(const CommandLine& cl) {
   if (!cl.prefsPath.empty()) return cl.prefsPath;
-  if (cl.autoplayRuns || !cl.screenshotDir.empty()) return ":memory:";
+  if (cl.autoplayRuns || !cl.screenshotDir.empty() || cl.fightGroup) return ":memory:";
   return engine::defaultPrefsPath();
 }
 

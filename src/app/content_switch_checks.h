@@ -1,5 +1,5 @@
 #pragma once
-// Switches of the command line that name content (a role, an AI graph), checked against the data
+// Switches of the command line that name content (a role, a battle map group, an AI graph), checked against the data
 // folder before anything starts.
 #include "app/command_line.h"
 

@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/content_switch_checks.h"
 #include "app/engine_setup.h"
+#include "app/fight_shortcut.h"
 #include "app/screenshot_tour.h"
 #include "battle/ai/fork_ai_monster.h"
 #include "frame/modules_manager.h"
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
     if (!cl.aiDryRun.empty()) engine::Log::showDebug(true);
     app::launchGame();
     if (!cl.aiDryRun.empty()) forkAI::battle::ForkAiMonster::startDryRun(cl.aiDryRun);
+
+    // Held to the end: the shortcut's routine waits for the boot's start menu.
+    const engine::Routine fight = cl.fightGroup ? application.scheduler().start(app::enterFightShortcut(*cl.fightGroup, cl.role))
+                                                : engine::Routine{};
 
     int status = 0;
     if (cl.autoplayRuns) {
