@@ -84,7 +84,7 @@ void RoleStatusView::refreshStatus(const std::string& hpText) {
   setText(part("img_def/tex_def"), std::to_string(defence));
   showBar();
   if (DataGroup* group = buffList_.get()) {
-    kestrel::basic::Args shown(role_->buffs.begin(), role_->buffs.end());
+    kestrel::basic::Args shown(std::vector<std::any>(role_->buffs.begin(), role_->buffs.end()));
     group->flushData(std::move(shown));
   }
 }

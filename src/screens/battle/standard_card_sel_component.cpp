@@ -65,7 +65,7 @@ void StandardCardSelComponent::Show(const CardList& cards, int count) {
   }
   faces.rectTransform()->anchoredPosition = {0, 0};
   grid().init(
-      kestrel::basic::Args(cards.begin(), cards.end()), "CardUI", {},
+      kestrel::basic::Args(std::vector<std::any>(cards.begin(), cards.end())), "CardUI", {},
       [self = engine::Ref<StandardCardSelComponent>(this)](BaseItemRender& item, const std::any&) {
         if (self) self->onItemClick(item);
       },
