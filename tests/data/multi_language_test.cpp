@@ -373,7 +373,9 @@ TEST_F(LanguagePackTest, TextWithoutAFittingVariantKeepsItsOldContent) {
 TEST_F(LanguagePackTest, AFontInNoPackIsKeptWithAnErrorNamingIt) {
   useEnglish();
   engine::Text* text = label("body");
-  text->font = std::make_shared<engine::FontFace>(engine::FontFace{"ghostFont", base_->font("body")->bytes});
+  auto ghostFace = std::make_shared<engine::FontFace>(*base_->font("body"));
+  ghostFace->name = "ghostFont";
+  text->font = ghostFace;
   const auto ghost = text->font;
   engine::Log::Capture cap;
   MultiLanguageExtensions::setFontAndContent(*text, "tips", 0);

@@ -65,7 +65,8 @@ TEST_F(BuiltPack, NamesEachAssetByKindWhateverItsSubfolder) {
   const auto font = pack->font("digits");
   EXPECT_EQ(font->name, "digits");
   const std::string fontFile = readAll("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-  EXPECT_EQ(std::string(font->bytes->begin(), font->bytes->end()), fontFile);
+  const std::span<const std::uint8_t> fontBytes = font->data();
+  EXPECT_EQ(std::string(fontBytes.begin(), fontBytes.end()), fontFile);
   EXPECT_EQ(pack->readBytes("digits", AssetKind::Font).size(), fontFile.size());
   EXPECT_THAT(errorOf<PackError>([&] { pack->sprite("ghost"); }),
               AllOf(HasSubstr("pack '" + file.string() + "'"), HasSubstr("no sprite 'ghost'")));

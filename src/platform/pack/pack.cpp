@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/pack/mapped_range.h"
 #include "platform/render/font_cache.h"
 
 namespace engine {
@@ -75,13 +76,23 @@ std::shared_ptr<const Sprite> Pack::sprite(std::string_view name) {
 
 std::shared_ptr<const FontFace> Pack::font(std::string_view name) {
   if (auto it = fonts_.find(name); it != fonts_.end()) return it->second;
+  const std::string& entry = entryOf(name, AssetKind::Font);
+  if (!zip_) fail("font '" + std::string(name) + "' was not loaded before the file was released");
   auto face = std::make_shared<FontFace>();
   face->name = std::string(name);
-  face->bytes = std::make_shared<const std::vector<std::uint8_t>>(readBytes(name, AssetKind::Font));
   try {
+    // A font stored as it is stays in the file, mapped: texts read only the glyphs they show.
+    if (const auto range = zip_->storedRange(entry)) {
+      zip_->check(entry);
+      auto mapping = MappedRange::map(file_, range->offset, range->size);
+      face->mapped = mapping->bytes();
+      face->mapping = std::move(mapping);
+    } else {
+      face->bytes = std::make_shared<const std::vector<std::uint8_t>>(zip_->read(entry));
+    }
     FontCache::instance().check(*face);
   } catch (const std::runtime_error& e) {
-    fail(entryOf(name, AssetKind::Font) + ": " + e.what());
+    fail(entry + ": " + e.what());
   }
   return fonts_[std::string(name)] = face;
 }

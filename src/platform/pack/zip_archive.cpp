@@ -2,8 +2,12 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace engine {
 
@@ -25,9 +29,47 @@ std::string errorText(int code) {
 
 std::string archiveError(zip* archive) { return zip_error_strerror(zip_get_error(archive)); }
 
+std::uint32_t le16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
+std::uint32_t le32(const std::uint8_t* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+// The offset of an entry's local header, from the archive's central directory (which libzip reads
+// but does not tell).
+std::optional<std::uint64_t> localHeaderOffset(const std::string& path, const std::string& entry) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  const auto size = static_cast<std::uint64_t>(file.tellg());
+  // The end record: 22 bytes and a comment of at most 65535.
+  const std::uint64_t tail = std::min<std::uint64_t>(size, 22 + 65535);
+  std::vector<std::uint8_t> end(tail);
+  file.seekg(static_cast<std::streamoff>(size - tail));
+  if (!file.read(reinterpret_cast<char*>(end.data()), static_cast<std::streamsize>(tail))) return std::nullopt;
+  std::optional<std::size_t> record;
+  for (std::size_t i = tail >= 22 ? tail - 21 : 0; i-- > 0;)
+    if (le32(&end[i]) == 0x06054b50) {
+      record = i;
+      break;
+    }
+  if (!record) return std::nullopt;
+  const std::uint32_t directorySize = le32(&end[*record + 12]), directoryOffset = le32(&end[*record + 16]);
+  std::vector<std::uint8_t> directory(directorySize);
+  file.seekg(directoryOffset);
+  if (!file.read(reinterpret_cast<char*>(directory.data()), directorySize)) return std::nullopt;
+  // Each entry: 46 bytes, then its name, extra field and comment.
+  for (std::size_t at = 0; at + 46 <= directory.size() && le32(&directory[at]) == 0x02014b50;) {
+    const std::uint32_t nameLength = le16(&directory[at + 28]);
+    const std::size_t next = at + 46 + nameLength + le16(&directory[at + 30]) + le16(&directory[at + 32]);
+    if (next > directory.size()) return std::nullopt;
+    const std::string_view name(reinterpret_cast<const char*>(&directory[at + 46]), nameLength);
+    if (name == entry) return le32(&directory[at + 42]);
+    at = next;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-ZipReader::ZipReader(const std::string& path) {
+ZipReader::ZipReader(const std::string& path) : path_(path) {
   if (!std::filesystem::is_regular_file(path)) throw std::runtime_error("not found");
   int code = 0;
   archive_ = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
@@ -61,6 +103,33 @@ std::vector<std::uint8_t> ZipReader::read(const std::string& entry) const {
   zip_fclose(file);
   if (!problem.empty()) throw std::runtime_error("entry '" + entry + "' is damaged (" + problem + ")");
   return bytes;
+}
+
+void ZipReader::check(const std::string& entry) const {
+  zip_file_t* file = zip_fopen(archive_, entry.c_str(), 0);
+  if (!file) throw std::runtime_error("entry '" + entry + "' is missing or damaged (" + archiveError(archive_) + ")");
+  std::array<std::uint8_t, 64 * 1024> piece{};
+  zip_int64_t got = 0;
+  while ((got = zip_fread(file, piece.data(), piece.size())) > 0) {
+  }
+  const std::string problem = got < 0 ? zip_error_strerror(zip_file_get_error(file)) : "";
+  zip_fclose(file);
+  if (!problem.empty()) throw std::runtime_error("entry '" + entry + "' is damaged (" + problem + ")");
+}
+
+std::optional<ZipReader::FileRange> ZipReader::storedRange(const std::string& entry) const {
+  zip_stat_t stat;
+  if (zip_stat(archive_, entry.c_str(), 0, &stat) != 0) return std::nullopt;
+  const bool known = (stat.valid & ZIP_STAT_COMP_METHOD) && (stat.valid & ZIP_STAT_SIZE);
+  if (!known || stat.comp_method != ZIP_CM_STORE) return std::nullopt;
+  const std::optional<std::uint64_t> header = localHeaderOffset(path_, entry);
+  // The local header: 30 bytes, then the name and the extra field, whose lengths it gives.
+  std::ifstream file(path_, std::ios::binary);
+  std::array<std::uint8_t, 30> local{};
+  if (header) file.seekg(static_cast<std::streamoff>(*header));
+  if (!header || !file.read(reinterpret_cast<char*>(local.data()), local.size()) || le32(&local[0]) != 0x04034b50)
+    throw std::runtime_error("entry '" + entry + "' is damaged (no local header)");
+  return FileRange{*header + local.size() + le16(&local[26]) + le16(&local[28]), stat.size};
 }
 
 ZipWriter::ZipWriter(const std::string& path) : path_(path) {

@@ -3,6 +3,7 @@
 // (entries in the order added, every entry with the same fixed time stamp).
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,18 @@ class ZipReader {
   // Throws std::runtime_error "entry '<name>' is missing" or "entry '<name>' is damaged (...)".
   std::vector<std::uint8_t> read(const std::string& entry) const;
 
+  // Reads the entry through in small pieces, keeping nothing, so that its checksum is compared;
+  // throws like read.
+  void check(const std::string& entry) const;
+  // Where in the file an entry stored without compression lies; none for a compressed or missing
+  // entry. Throws std::runtime_error "entry '<name>' is damaged (...)" when its headers are.
+  struct FileRange {
+    std::uint64_t offset = 0, size = 0;
+  };
+  std::optional<FileRange> storedRange(const std::string& entry) const;
+
  private:
+  std::string path_;
   zip* archive_ = nullptr;
 };
 

@@ -25,13 +25,14 @@ FontCache::~FontCache() {
 }
 
 TTF_Font* FontCache::open(const FontFace& face, int pixelSize) {
-  if (!face.bytes || face.bytes->empty()) throw std::runtime_error("font '" + face.name + "': no font data");
-  const auto key = std::make_pair(static_cast<const void*>(face.bytes.get()), pixelSize);
+  const std::span<const std::uint8_t> data = face.data();
+  if (data.empty()) throw std::runtime_error("font '" + face.name + "': no font data");
+  const auto key = std::make_pair(static_cast<const void*>(data.data()), pixelSize);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.font;
-  SDL_RWops* rw = SDL_RWFromConstMem(face.bytes->data(), static_cast<int>(face.bytes->size()));
+  SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
   TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
   if (!font) throw std::runtime_error("font '" + face.name + "': not a font file (" + TTF_GetError() + ")");
-  fonts_.emplace(key, Opened{face.bytes, font});
+  fonts_.emplace(key, Opened{face.owner(), font});
   return font;
 }
 

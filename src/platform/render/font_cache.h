@@ -1,6 +1,6 @@
 #pragma once
-// Open fonts, one per (font file, pixel size), opened from the file's bytes in memory and kept for
-// the whole run. Texts measure and draw with the same font object, so measured lines match what
+// Open fonts, one per (font file, pixel size), opened from the file's bytes (in memory or mapped)
+// and kept for the whole run. Texts measure and draw with the same font object, so measured lines match what
 // is drawn.
 #include <SDL_ttf.h>
 
@@ -34,7 +34,7 @@ class FontCache {
   ~FontCache();
 
   struct Opened {
-    std::shared_ptr<const std::vector<std::uint8_t>> bytes;  // fonts read their file lazily
+    std::shared_ptr<const void> bytes;  // fonts read their file lazily
     TTF_Font* font;
   };
   std::map<std::pair<const void*, int>, Opened> fonts_;

@@ -30,10 +30,21 @@ struct Sprite {
 // std::runtime_error "<name>: <reason>" when the bytes are not a picture.
 std::shared_ptr<Sprite> decodeSprite(const std::string& name, std::span<const std::uint8_t> bytes);
 
-// A font file; texts open it at the sizes they need.
+// A font file; texts open it at the sizes they need. Its bytes are in memory, or mapped from the
+// pack file it is stored in (`mapped`, kept by `mapping`), so that only the parts read take memory.
 struct FontFace {
   std::string name;
   std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+  std::span<const std::uint8_t> mapped{};
+  std::shared_ptr<const void> mapping{};
+
+  std::span<const std::uint8_t> data() const {
+    return bytes ? std::span<const std::uint8_t>(*bytes) : mapped;
+  }
+  // What keeps the bytes alive.
+  std::shared_ptr<const void> owner() const {
+    return bytes ? std::shared_ptr<const void>(bytes) : mapping;
+  }
 };
 
 }  // namespace engine

@@ -36,7 +36,7 @@ TTF_Font* Text::openAt(int pixelSize) const {
   try {
     return FontCache::instance().open(*font, pixelSize);
   } catch (const std::runtime_error& e) {
-    failedFace_ = font->bytes.get();
+    failedFace_ = font->data().data();
     Log::error(gameObject().pathFrom(nullptr) + ": " + e.what());
     return nullptr;
   }
@@ -51,7 +51,7 @@ bool Text::fits(const Shaped& s, float widthPixels, float heightPixels) const {
 }
 
 Text::Shaped* Text::shape(float scale, bool wrapped) const {
-  if (!font || text.empty() || scale <= 0 || failedFace_ == font->bytes.get()) return nullptr;
+  if (!font || text.empty() || scale <= 0 || failedFace_ == font->data().data()) return nullptr;
   auto toPixels = [scale](float size) { return std::clamp(static_cast<int>(std::lround(size * scale)), 1, kMaxPixelSize); };
   const int requested = toPixels(fontSize);
   const RectTransform* r = rectTransform();
@@ -61,13 +61,13 @@ Text::Shaped* Text::shape(float scale, bool wrapped) const {
   std::optional<int> fitHeight;
   if (bestFit) fitHeight = std::max(0, static_cast<int>(std::floor(rect.height * scale + kFitTolerance)));
   Shaped& s = wrapped ? wrapped_ : unwrapped_;
-  if (s.face == font->bytes.get() && s.requestedSize == requested && s.fitHeight == fitHeight &&
+  if (s.face == font->data().data() && s.requestedSize == requested && s.fitHeight == fitHeight &&
       s.maxWidth == maxWidth && s.text == text)
     return &s;
   auto layoutAt = [&](int pixelSize) {
     TTF_Font* ttf = openAt(pixelSize);
     if (!ttf) return false;
-    s = Shaped{text,     font->bytes.get(), requested, fitHeight, pixelSize,
+    s = Shaped{text,     font->data().data(), requested, fitHeight, pixelSize,
                maxWidth, layoutLines(ttf, text, maxWidth), TTF_FontLineSkip(ttf), {}};
     return true;
   };
