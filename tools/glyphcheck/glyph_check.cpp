@@ -133,8 +133,9 @@ std::vector<std::string> checkStreamingAssets(const std::string& dirName) {
     checkLanguageTable(dir, interfaceFaces, englishFaces, problems);
     std::map<std::string, std::map<std::string, FaceCheck>> facesByPack;
     facesByPack.emplace("uires.abd", std::move(interfaceFaces));
-    for (const char* other : {"scenes.abd", "battle.abd"})
-      facesByPack.emplace(other, facesOf(*engine::Pack::open((dir / other).string())));
+    facesByPack.emplace("battle.abd", facesOf(*engine::Pack::open((dir / "battle.abd").string())));
+    // The scenes take their faces from the interface pack.
+    facesByPack.emplace("scenes.abd", facesOf(*uires));
     checkTemplates(dir, facesByPack, problems);
   } catch (const std::exception& e) {
     problems.push_back(e.what());

@@ -9,8 +9,9 @@
 namespace app {
 
 void launchGame() {
-  const std::string file = kestrel::basic::PathManager::streamingAssetsPath() + "/" + kScenePack;
-  auto scenes = std::make_shared<engine::PackResolver>(std::vector{engine::Pack::open(file)});
+  const std::string folder = kestrel::basic::PathManager::streamingAssetsPath() + "/";
+  auto scenes = std::make_shared<engine::PackResolver>(
+      std::vector{engine::Pack::open(folder + kScenePack), engine::Pack::open(folder + kSceneFontsPack)});
   engine::SceneManager::setSceneAssets(std::move(scenes));
   engine::SceneManager::LoadScene("launch");
 }
