@@ -21,6 +21,7 @@
 #include "sfxgen/bus.h"
 #include "sfxgen/instruments.h"
 #include "sfxgen/music.h"
+#include "sfxgen/ogg_writer.h"
 #include "sfxgen/recipes.h"
 #include "sfxgen/wav_writer.h"
 
@@ -152,6 +153,17 @@ TEST(SfxgenRecipesTest, TheMixerDecodesEveryClipAtItsLength) {
   }
 }
 
+TEST(SfxgenOggTest, TheMixerDecodesTheMusicAtItsLengthFromAFifthOfItsPcm) {
+  for (const auto& [name, sound] : rendered()) {
+    if (!name.starts_with("bgm_")) continue;
+    const std::vector<std::uint8_t> ogg = sfxgen::encodeOgg(sound);
+    EXPECT_EQ(ogg, sfxgen::encodeOgg(sound)) << name << ": encoding again gives the same bytes";
+    EXPECT_LT(ogg.size(), sfxgen::encodeWav(sound).size() / 5) << name;
+    const auto clip = engine::decodeAudioClip(name + ".ogg", ogg);
+    EXPECT_NEAR(clip->length, sound.seconds(), 1e-3) << name;
+  }
+}
+
 TEST(SfxgenWavTest, WritesAHeaderAndClippedLittleEndianSamples) {
   const Sound sound{8000, 2, {0.5f, -0.5f, 1.5f, -1.5f}, false};
   const std::vector<std::uint8_t> bytes = sfxgen::encodeWav(sound);
@@ -262,11 +274,11 @@ struct SfxgenToolTest : ::testing::Test {
 };
 
 TEST_F(SfxgenToolTest, WritesEachRecipeUnderItsAssetName) {
-  ASSERT_EQ(sfxgen("sfx_click:button_tap sfx_hover"), 0) << errors();
+  ASSERT_EQ(sfxgen("sfx_click:button_tap sfx_hover bgm_title:theme"), 0) << errors();
   std::vector<std::string> written;
   for (const auto& item : fs::directory_iterator(scratch / "pack" / "audio")) written.push_back(item.path().filename());
   std::sort(written.begin(), written.end());
-  EXPECT_THAT(written, ElementsAre("button_tap.wav", "sfx_hover.wav"));
+  EXPECT_THAT(written, ElementsAre("button_tap.wav", "sfx_hover.wav", "theme.ogg"));
   std::ifstream in(scratch / "pack" / "audio" / "button_tap.wav", std::ios::binary);
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_EQ(bytes, sfxgen::encodeWav(sfxgen::findRecipe("sfx_click")->render()));

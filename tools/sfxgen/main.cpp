@@ -1,5 +1,6 @@
 // Synthesises the game's music and sound effects from code, so that no recording is committed:
-// each recipe renders one sound and writes audio/<asset>.wav into the pack folder.
+// each recipe renders one sound and writes audio/<asset>.wav into the pack folder; music (recipes
+// named bgm_*) is written as audio/<asset>.ogg, Ogg Vorbis, a fifth of its PCM or less.
 // usage: sfxgen OUT_PACK_DIR RECIPE[:ASSET]...   (no recipes: every recipe)
 // ASSET names the clip when it differs from the recipe.
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "sfxgen/ogg_writer.h"
 #include "sfxgen/recipes.h"
 #include "sfxgen/wav_writer.h"
 
@@ -39,7 +41,13 @@ int main(int argc, char** argv) {
   try {
     const std::filesystem::path audio = std::filesystem::path(argv[1]) / "audio";
     std::filesystem::create_directories(audio);
-    for (const auto& [recipe, asset] : wanted) sfxgen::writeWav(audio / (asset + ".wav"), recipe->render());
+    for (const auto& [recipe, asset] : wanted) {
+      const sfxgen::Sound sound = recipe->render();
+      if (recipe->name.starts_with("bgm_"))
+        sfxgen::writeSoundFile(audio / (asset + ".ogg"), sfxgen::encodeOgg(sound));
+      else
+        sfxgen::writeWav(audio / (asset + ".wav"), sound);
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "sfxgen: %s\n", e.what());
     return 1;

@@ -59,8 +59,9 @@ std::vector<std::uint8_t> encodeWav(const Sound& sound) {
   return bytes;
 }
 
-void writeWav(const std::filesystem::path& file, const Sound& sound) {
-  const std::vector<std::uint8_t> bytes = encodeWav(sound);
+void writeWav(const std::filesystem::path& file, const Sound& sound) { writeSoundFile(file, encodeWav(sound)); }
+
+void writeSoundFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(file, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   out.close();

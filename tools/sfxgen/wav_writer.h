@@ -13,5 +13,7 @@ std::vector<std::uint8_t> encodeWav(const Sound& sound);
 
 // Throws std::runtime_error naming the file when it cannot be written.
 void writeWav(const std::filesystem::path& file, const Sound& sound);
+// Writes encoded bytes; throws like writeWav.
+void writeSoundFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace sfxgen

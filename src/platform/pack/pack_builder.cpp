@@ -77,9 +77,11 @@ void validate(const PackIndex& index, const Sources& sources) {
   }
 }
 
-// Fonts are read whole when a pack's first text needs them and pictures are compressed already:
-// both are stored as they are, so the boot does not inflate megabytes of glyphs.
-bool compressed(const std::string& entry) { return !entry.starts_with("fonts/") && !entry.ends_with(".png"); }
+// Fonts are mapped from the pack file, and pictures and Ogg sounds are compressed already: all are
+// stored as they are, so the boot inflates no megabytes of glyphs.
+bool compressed(const std::string& entry) {
+  return !entry.starts_with("fonts/") && !entry.ends_with(".png") && !entry.ends_with(".ogg");
+}
 
 }  // namespace
 
