@@ -11,7 +11,6 @@ using modules::battle::BattleEvent;
 
 CardChoiceStandIn::CardChoiceStandIn() {
   hear(BattleEvent::StartSelectDropCard, &CardChoiceStandIn::onHandChoice);
-  hear(BattleEvent::ShowStandardCardView, &CardChoiceStandIn::onPileChoice);
 }
 
 // The first cards the choice may take.
@@ -21,11 +20,6 @@ void CardChoiceStandIn::onHandChoice(kestrel::basic::EventData& e) {
   if (!modules::battle::answerUnasked(choice))
     modules::battle::answerHandChoice(
         choice, modules::battle::firstCards(modules::battle::battleModel().myCurrentCardList, choice.count));
-}
-
-void CardChoiceStandIn::onPileChoice(kestrel::basic::EventData& e) {
-  const auto choice = modules::battle::PileCardChoice::of(e);
-  modules::battle::answerPileChoice(choice, modules::battle::firstCards(choice.offered, choice.count));
 }
 
 }  // namespace standins

@@ -1,6 +1,5 @@
 #pragma once
-// The choice views' part in a fight: the hand view and the pile view answer every card choice with the
-// first cards they may take.
+// The hand view's part in a fight: it answers every choice in the hand with the first cards it may take.
 #include "stand_ins/screen_stand_in.h"
 
 namespace standins {
@@ -11,7 +10,6 @@ class CardChoiceStandIn : public ScreenStandIn {
 
  private:
   void onHandChoice(kestrel::basic::EventData& e);
-  void onPileChoice(kestrel::basic::EventData& e);
 };
 
 }  // namespace standins

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "battle/battle_event.h"
+#include "battle/card_choices.h"
 #include "battle/roles/battle_access.h"
 #include "frame/event_dispatcher.h"
 #include "platform/time.h"
+#include "screens/battle/standard_card_sel_component.h"
 
 namespace app::autoplay {
 
@@ -61,11 +63,20 @@ void FightPlayer::act() {
   // Checked here, not where the turn starts: a throw there would only end the fight's routine.
   if (turns_ > kMaxTurns)
     throw std::runtime_error("endless fight: the fight went past " + std::to_string(kMaxTurns) + " turns");
+  if (answerPileChoice()) return;
   const modules::battle::BattleModel& model = modules::battle::battleModel();
   if (model.battleTurnState != BattleTurnState::MY_TURN || model.attacking || model.suspending || turnEnded_ ||
       !model.myState || !handDrawn())
     return;
   playOrEndTurn();
+}
+
+bool FightPlayer::answerPileChoice() {
+  modules::battle::StandardCardSelComponent* dialog = modules::battle::StandardCardSelComponent::openInFight();
+  if (!dialog) return false;
+  for (const auto& card : modules::battle::firstCards(dialog->listed(), dialog->selCountMax)) dialog->toggle(card);
+  dialog->confirm();
+  return true;
 }
 
 void FightPlayer::playOrEndTurn() {

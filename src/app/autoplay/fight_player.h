@@ -1,7 +1,8 @@
 #pragma once
 // Plays the hero's side of a fight for the policy, as the hand view, the targeting arrow and the
 // finish-turn button would: one card per frame while nothing runs, aimed where the policy says; a
-// card the fight refuses is not tried again that turn; the turn ends when nothing is left to play,
+// card the fight refuses is not tried again that turn; a card choice from a list open on the screen
+// is answered first, with the first cards it may take; the turn ends when nothing is left to play,
 // or after kMaxPlaysPerTurn plays (a free card that draws what it discards could go on for ever).
 // A fight that reaches its turn limit is an endless fight and fails.
 #include <memory>
@@ -36,6 +37,9 @@ class FightPlayer {
   void onMyTurnStart(kestrel::basic::EventData&);
   bool handDrawn() const;
   void playOrEndTurn();
+  // Answers the card choice from a list as its stand-in did: the first cards it may take. False
+  // when none is open.
+  bool answerPileChoice();
 
   Policy& policy_;
   int turns_ = 0;

@@ -10,6 +10,7 @@
 #include "frame/event_dispatcher.h"
 #include "frame/module_enum.h"
 #include "frame/modules_manager.h"
+#include "platform/input/event_system.h"
 #include "platform/random.h"
 #include "platform/time.h"
 #include "rewards/adventure_module.h"
@@ -22,6 +23,7 @@
 #include "run/passport_module.h"
 #include "run/start_menu_module.h"
 #include "run/top_info_module.h"
+#include "screens/battle/battle_failed_view.h"
 
 namespace app::autoplay {
 
@@ -115,9 +117,17 @@ RunLine RunPlayer::play(std::optional<std::int32_t> role, std::uint32_t seed) {
   // (a fallen hero's delayed defeat, once per hit that struck him) ends meanwhile, not in the next run.
   const double readUntil = engine::Time::time() + kRunEndSeconds;
   while (engine::Time::time() < readUntil) step();
-  ModulesManager::passport->logic->runEnd.leave();  // the run-end screen's button
+  pressRunEndButton();
   step();
   return line;
+}
+
+void RunPlayer::pressRunEndButton() {
+  // A won run has no run-end screen until the map screen shows it; its button would leave the same way.
+  if (modules::battle::BattleFailedView* screen = modules::battle::BattleFailedView::shown())
+    engine::EventSystem::current().pressWithoutPointer(screen->leaveButton());
+  else
+    ModulesManager::passport->logic->runEnd.leave();
 }
 
 void RunPlayer::step() {

@@ -36,6 +36,8 @@ class RunPlayer {
 
  private:
   void step();
+  // The run-end screen's button, or leaving the run as it does where no screen shows the end.
+  void pressRunEndButton();
   void act();
   void createRole();
   void enterNode();

@@ -31,6 +31,7 @@ class BattleFailedView : public engine::Cloneable<BattleFailedView, kestrel::ui:
   void Show(const kestrel::basic::Args& args);
   // The button's press: back to the start menu without the run.
   void leave();
+  engine::GameObject& leaveButton() const { return child("btn_leave"); }
 
  protected:
   void Awake() override;

@@ -5,10 +5,12 @@
 
 #include "battle/battle_enums.h"
 #include "battle/battle_event.h"
+#include "battle/card_choices.h"
 #include "battle/roles/battle_access.h"
 #include "data/base_data.h"
 #include "frame/event_dispatcher.h"
 #include "frame/modules_manager.h"
+#include "screens/battle/battle_failed_view.h"
 #include "screens/battle/hero_ui.h"
 #include "screens/battle/monster_ui.h"
 
@@ -72,6 +74,38 @@ void BattlePanelView::setUp() {
   };
   dispatcher->AddEventListener(BattleEvent::OnTargetArrowSelected,
                                Listener::of(this, &BattlePanelView::onTargetArrowSelected));
+  setUpDialogs();
+}
+
+void BattlePanelView::setUpDialogs() {
+  cardDrawView_ = &CardDrawView::create(gameObject());
+  button("btn_drawcard").onClick.AddListener([this] { showPile(battleModel().drawcardList, CardDrawView::kDrawPile); });
+  button("btn_discard").onClick.AddListener([this] { showPile(battleModel().discardList, CardDrawView::kDiscardPile); });
+  button("btn_consumption").onClick.AddListener(
+      [this] { showPile(battleModel().consumptionList, CardDrawView::kConsumedPile); });
+  turnTipUI_ = child("topLayer/turn_tip").GetComponent<TurnTipUI>();
+  if (!turnTipUI_) throw std::runtime_error("battle panel '" + gameObject().name + "': 'topLayer/turn_tip' has no TurnTipUI");
+  turnTipUI_->gameObject().SetActive(false);
+  standardCardSelView_ = child("standardCardSelView").GetComponent<StandardCardSelComponent>();
+  if (!standardCardSelView_)
+    throw std::runtime_error("battle panel '" + gameObject().name + "': 'standardCardSelView' has no StandardCardSelComponent");
+  dispatcher->AddEventListener(BattleEvent::ShowStandardCardView,
+                               kestrel::basic::Listener::of(this, &BattlePanelView::onShowStandardCardView));
+}
+
+void BattlePanelView::showPile(const CardList& pile, std::string_view tag) {
+  if (cardDrawView_ && ModulesManager::battle) cardDrawView_->ShowWithData(pile, tag);
+}
+
+void BattlePanelView::playBanner(TurnTipUI::StateEnum state) {
+  if (turnTipUI_) turnTipUI_->PlayWithState(state);
+}
+
+void BattlePanelView::onShowStandardCardView(kestrel::basic::EventData& e) {
+  if (!standardCardSelView_) return;
+  const PileCardChoice choice = PileCardChoice::of(e);
+  standardCardSelView_->onSelConfirm = [choice](const CardList& picked) { answerPileChoice(choice, picked); };
+  standardCardSelView_->Show(choice.offered, choice.count);
 }
 
 void BattlePanelView::OnDestroy() {
@@ -107,9 +141,15 @@ void BattlePanelView::showTargetArrow(engine::Vector3 at) {
   arrow_->transform().setPosition(at);
 }
 
-void BattlePanelView::onBattleStart(kestrel::basic::EventData&) { setFinishClickable(false); }
+void BattlePanelView::onBattleStart(kestrel::basic::EventData&) {
+  setFinishClickable(false);
+  playBanner(TurnTipUI::StateEnum::BATTLE_START);
+}
 
-void BattlePanelView::onMyTurnStart(kestrel::basic::EventData&) { turnFinishPressed_ = false; }
+void BattlePanelView::onMyTurnStart(kestrel::basic::EventData&) {
+  turnFinishPressed_ = false;
+  playBanner(TurnTipUI::StateEnum::MY_START);
+}
 
 // Cards also arrive after the press (a turn's end buff that draws): they do not open the button again,
 // or a second press would end the turn twice.
@@ -120,6 +160,8 @@ void BattlePanelView::onTurnCards(kestrel::basic::EventData&) {
 void BattlePanelView::onEnemyTurnStart(kestrel::basic::EventData&) {
   setFinishClickable(false);
   if (arrow_) arrow_->SetActive(false);
+  if (cardDrawView_) cardDrawView_->hide();
+  playBanner(TurnTipUI::StateEnum::ENEMY_START);
 }
 
 // A monster's status view takes the top layer's place among the children, so the layer stays over it.
@@ -143,11 +185,12 @@ void BattlePanelView::onTargetArrowSelected(kestrel::basic::EventData&) {
   events().DispatchEvent(BattleEvent::OnTargetArrowUseSuccess, started ? 1 : 0);
 }
 
-void BattlePanelView::showOutcome(bool /*won*/) {
+void BattlePanelView::showOutcome(bool won) {
   setFinishClickable(false);
   for (const auto& monster : battleModel().enemyStates)
     if (monster->roleObject) engine::Destroy(monster->roleObject.get());
   child("MyCards").SetActive(false);
+  if (!won) BattleFailedView::create(gameObject()).Show(kestrel::basic::Args{false});
 }
 
 }  // namespace modules::battle

@@ -13,6 +13,9 @@
 #include "platform/math.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
+#include "screens/battle/card_draw_view.h"
+#include "screens/battle/standard_card_sel_component.h"
+#include "screens/battle/turn_tip_ui.h"
 
 namespace modules::battle {
 
@@ -50,6 +53,9 @@ class BattlePanelView : public BattlePanelScreen {
   engine::Ref<engine::Text> drawCount_, discardCount_, consumedCount_, energy_;
   engine::Ref<engine::Button> finishTurn_;
   engine::Ref<engine::GameObject> arrow_;
+  engine::Ref<CardDrawView> cardDrawView_;
+  engine::Ref<TurnTipUI> turnTipUI_;
+  engine::Ref<StandardCardSelComponent> standardCardSelView_;
   bool finishClickable_ = false;
   bool turnFinishPressed_ = false;  // since the hero's turn started
 
@@ -65,6 +71,12 @@ class BattlePanelView : public BattlePanelScreen {
   void onEnemyTurnStart(kestrel::basic::EventData&);
   void onCreateEnemy(kestrel::basic::EventData&);
   void onTargetArrowSelected(kestrel::basic::EventData&);
+  // The dialogs and the banner: the pile viewer on the pile buttons, the banner at each turn, the
+  // card choice from a list on "ShowStandardCardView".
+  void setUpDialogs();
+  void showPile(const CardList& pile, std::string_view tag);
+  void playBanner(TurnTipUI::StateEnum state);
+  void onShowStandardCardView(kestrel::basic::EventData&);
 };
 
 }  // namespace modules::battle

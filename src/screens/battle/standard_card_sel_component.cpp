@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/multi_language_extensions.h"
+#include "battle/battle_module.h"
 #include "frame/modules_manager.h"
 #include "platform/scene/template.h"
 #include "screens/battle/dialog_dismiss.h"
@@ -76,6 +77,12 @@ void StandardCardSelComponent::Show(const CardList& cards, int count) {
       },
       ClickModeEnum::CLICK);
   redraw();
+}
+
+StandardCardSelComponent* StandardCardSelComponent::openInFight() {
+  auto* panel = ModulesManager::battle ? ModulesManager::battle->getPanel() : nullptr;
+  engine::GameObject* dialog = panel ? panel->gameObject().Find(kTemplate) : nullptr;
+  return dialog && dialog->activeInHierarchy() ? dialog->GetComponent<StandardCardSelComponent>() : nullptr;
 }
 
 void StandardCardSelComponent::onItemClick(BaseItemRender& item) {

@@ -50,6 +50,9 @@ class StandardCardSelComponent : public engine::Cloneable<StandardCardSelCompone
   // Hands the picks to onSelConfirm and closes, when the count allows; else nothing.
   void confirm();
   bool canConfirm() const;
+  const CardList& listed() const { return listed_; }
+  // The dialog of the fight's screen while it is open, or null.
+  static StandardCardSelComponent* openInFight();
 
  protected:
   void Awake() override;
