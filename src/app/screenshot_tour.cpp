@@ -7,6 +7,7 @@
 #include "stand_ins/run_stand_ins.h"
 #include "app/battle_dialogs_tour.h"
 #include "app/boot/cg_movie.h"
+#include "app/role_views_tour.h"
 #include "battle/battle_event.h"
 #include "data/base_data.h"
 #include "frame/base_module.h"
@@ -147,6 +148,9 @@ int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& 
                                                                       kestrel::basic::Args{});
     app.advanceSeconds(1);
   }
+
+  // The role views: intents, blows and a buff's tip, each language over a fight of its own.
+  if (!fightGroups().empty()) shootRoleViews(app, shot, fightGroups().back());
   return pictures;
 }
 

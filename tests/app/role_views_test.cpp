@@ -170,6 +170,19 @@ TEST_F(RoleViewsTest, AHoveredBuffThatExpiresTakesDownItsOwnTipOnly) {
   }
 }
 
+TEST_F(RoleViewsTest, TheTipOfAHoveredBuffGoesWithItsMonstersView) {
+  testsupport::ScreenStand tips{game.app, game.engine.render, "gameroot/uiroot/TipManager"};
+  const auto skeleton = monster(kSkeleton);
+  ASSERT_TRUE(skeleton);
+  give(skeleton, kThunderSea, 4, 2);
+  stand.pointAt("MonsterHPView_2007/Buffs/buff1");
+  ASSERT_TRUE(tips.isVisible("commTip"));
+  ModulesManager::battle->logic->killMonster(skeleton);
+  stand.frames(2);
+  EXPECT_FALSE(stand.exists("MonsterHPView_2007"));
+  EXPECT_FALSE(tips.isVisible("commTip")) << "no tip stays for an icon that is gone";
+}
+
 TEST_F(RoleViewsTest, TheIntentShowsItsValueAndTheHitsOfAMultiHitSkill) {
   struct Case {
     std::int32_t attackNum, value;

@@ -56,6 +56,11 @@ void BuffIconItem::updateData(const std::any& entry) {
   if (hovered_) showTip();
 }
 
+// An icon that goes (its view closes with it) while its tip shows takes the tip with it.
+void BuffIconItem::OnDisable() {
+  if (shown_) events().DispatchEvent(tipmanager::TipManagerEvent::HideCommTipForInstance, identity_);
+}
+
 void BuffIconItem::hide() {
   if (shown_) events().DispatchEvent(tipmanager::TipManagerEvent::HideCommTipForInstance, identity_);
   shown_ = false;

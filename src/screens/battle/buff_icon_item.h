@@ -36,6 +36,9 @@ class BuffIconItem : public engine::Cloneable<BuffIconItem, BaseItemRender> {
   void OnPointerEnter(const engine::PointerEventData& data) override;
   void OnPointerExit(const engine::PointerEventData& data) override;
 
+ protected:
+  void OnDisable() override;
+
  private:
   int identity_;
   bool shown_ = false;

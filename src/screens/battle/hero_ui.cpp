@@ -18,13 +18,13 @@ using kestrel::basic::Listener;
 
 void HeroUI::Awake() { bindHero(); }
 
-// The battle screen may come up before the fight has made its hero.
-void HeroUI::Update() {
-  if (!role_) bindHero();
-}
+// The battle screen may come up before the fight has made its hero, and stay for the next fight's.
+void HeroUI::Update() { bindHero(); }
 
 void HeroUI::bindHero() {
-  if (role_ || !ModulesManager::battle || !ModulesManager::battle->model->myState) return;
+  if (!ModulesManager::battle || !ModulesManager::battle->model->myState ||
+      ModulesManager::battle->model->myState == role_)
+    return;
   bindParts(ModulesManager::battle->model->myState, BuffIconItem::Side::Hero);
   dispatcher->AddEventListener(BattleEvent::MpHpUpdate, Listener::of(this, &HeroUI::onMpHpUpdate));
   dispatcher->AddEventListener(BattleEvent::OnRoleHurt, Listener::of(this, &HeroUI::onRoleHurt));

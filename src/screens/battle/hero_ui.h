@@ -11,8 +11,8 @@ class HeroUI : public RoleStatusView {
   using Child = kestrel::ui::ViewChild<kHeroUIChildren>;
   static constexpr double kSpeechSeconds = 2;
 
-  // Binds the view to the fight's hero and shows it; before the fight has its hero the view tries
-  // again every frame.
+  // Binds the view to the fight's hero and shows it; every frame it takes the hero of the fight now
+  // on, which the screen may not have had when it came up.
   void bindHero();
   // Numbers, bars, energy and buffs as the hero has them now.
   void refresh();
