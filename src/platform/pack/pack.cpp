@@ -1,5 +1,6 @@
 #include "platform/pack/pack.h"
 
+#include <compare>
 #include <filesystem>
 
 #include "platform/pack/mapped_range.h"
@@ -10,6 +11,23 @@ namespace engine {
 namespace {
 
 std::string asText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// Faces mapped from pack files, shared by every pack opened on the same file (the launch scene and
+// the boot both open the interface pack): one check, one mapping and one open font per face. A
+// file written anew (another size or time) is another file.
+struct MappedFaceKey {
+  std::string file, entry;
+  std::uintmax_t size;
+  std::int64_t writeTime;
+  auto operator<=>(const MappedFaceKey&) const = default;
+};
+
+std::weak_ptr<const FontFace>& mappedFace(const std::string& file, const std::string& entry) {
+  static std::map<MappedFaceKey, std::weak_ptr<const FontFace>> faces;
+  std::erase_if(faces, [](const auto& known) { return known.second.expired(); });
+  const auto writeTime = static_cast<std::int64_t>(std::filesystem::last_write_time(file).time_since_epoch().count());
+  return faces[{file, entry, std::filesystem::file_size(file), writeTime}];
+}
 
 }  // namespace
 
@@ -82,7 +100,10 @@ std::shared_ptr<const FontFace> Pack::font(std::string_view name) {
   face->name = std::string(name);
   try {
     // A font stored as it is stays in the file, mapped: texts read only the glyphs they show.
+    std::weak_ptr<const FontFace>* known = nullptr;
     if (const auto range = zip_->storedRange(entry)) {
+      known = &mappedFace(file_, entry);
+      if (auto shared = known->lock()) return fonts_[std::string(name)] = shared;
       zip_->check(entry);
       auto mapping = MappedRange::map(file_, range->offset, range->size);
       face->mapped = mapping->bytes();
@@ -91,7 +112,8 @@ std::shared_ptr<const FontFace> Pack::font(std::string_view name) {
       face->bytes = std::make_shared<const std::vector<std::uint8_t>>(zip_->read(entry));
     }
     FontCache::instance().check(*face);
-  } catch (const std::runtime_error& e) {
+    if (known) *known = face;
+  } catch (const std::runtime_error& e) {  // also the file system's errors
     fail(entry + ": " + e.what());
   }
   return fonts_[std::string(name)] = face;
