@@ -6,6 +6,7 @@
 
 #include "stand_ins/run_stand_ins.h"
 #include "app/battle_dialogs_tour.h"
+#include "app/battle_panel_tour.h"
 #include "app/boot/cg_movie.h"
 #include "app/role_views_tour.h"
 #include "battle/battle_event.h"
@@ -137,6 +138,9 @@ int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& 
                                                                       kestrel::basic::Args{});
     app.advanceSeconds(1);
   }
+
+  // A fight on the battle screen: its start, the hero's turn and the monsters' turn.
+  if (!fightGroups().empty()) shootBattlePanel(app, fightGroups().front(), shot);
 
   // The fight's dialogs, banners and run-end screen over the first fight.
   if (!fightGroups().empty()) {

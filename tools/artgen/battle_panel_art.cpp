@@ -101,6 +101,16 @@ void countBadge(cairo_t* cr, int w, int h) {
   cairo_stroke(cr);
 }
 
+// The ink plate a pile's name sits on, so the name reads over any ground; nine-sliced.
+void pileLabel(cairo_t* cr, int w, int h) {
+  roundedRect(cr, 1, 1, w - 2, h - 2, h / 2.0 - 1);
+  source(cr, kInk, 0.82);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 1.5);
+  source(cr, kGold, 0.7);
+  cairo_stroke(cr);
+}
+
 // The hero's energy: a jade orb in a gold ring, lit from the upper left.
 void energyOrb(cairo_t* cr, int w, int h) {
   const double cx = w / 2.0, cy = h / 2.0, r = w / 2.0 - 6;
@@ -143,6 +153,7 @@ std::vector<Recipe> battlePanelRecipes() {
       {"battle_pile_discard", 150, 150, 0, discardPile},
       {"battle_pile_consumed", 150, 150, 0, consumedPile},
       {"battle_count_badge", 64, 64, 0, countBadge},
+      {"battle_pile_label", 48, 30, 14, pileLabel},
       {"battle_energy_orb", 128, 128, 0, energyOrb},
       {"battle_finish_turn", 96, 64, 24, finishTurnButton},
   };
