@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle_panel_stand.h"
+#include "battle/card_choices.h"
 #include "data/base_data.h"
 
 namespace battlepaneltest {
@@ -117,6 +118,43 @@ TEST_F(BattlePanelStand, TheTargetArrowShowsWhereTheServiceAsksAndGoesWithTheEne
   stand.click("btn_finish_turn");
   ASSERT_TRUE(game.runUntil([] { return model().battleTurnState == BattleTurnState::ENEMY_TURN; }));
   EXPECT_FALSE(stand.find("topLayer/cardTargetArrow").activeSelf());
+}
+
+}  // namespace battlepaneltest
+
+namespace battlepaneltest {
+
+// A turn's end buff that asks the player to keep cards holds the monsters' turn until the choice is
+// answered; pressing the button again meanwhile does nothing, and the monsters' turn then starts once.
+TEST_F(BattlePanelStand, ATurnEndChoiceHoldsTheEnemyTurnUntilItIsAnsweredAndThenStartsItOnce) {
+  standIns.reset();  // the choice stays open until the test answers it
+  std::optional<modules::battle::HandCardChoice> open;
+  const auto hear = kestrel::basic::Listener::bind(
+      this, "hand choice", std::function([&open](kestrel::basic::EventData& e) {
+        open = modules::battle::HandCardChoice::of(e);
+      }));
+  global().AddEventListener(BattleEvent::StartSelectDropCard, hear);
+  constexpr std::int32_t kKeep = 990001;  // a record of the test's own
+  BuffBaseVo& keep = BaseData::BuffBaseMap[kKeep];
+  keep.ID = kKeep;
+  keep.paramType = BuffParamType::REMAIN_CARDS_TO_NEXT_TURN;
+  keep.superposition = modules::battle::BuffAddType::ADD_PARAMS;
+  keep.trigger = BuffTriggerType::TURN_FINISH;
+  model().myState->addBuff(keep, 1);
+
+  stand.click("btn_finish_turn");
+  ASSERT_TRUE(open) << "the buff asked for no choice";
+  stand.seconds(3);
+  EXPECT_EQ(model().battleTurnState, BattleTurnState::MY_TURN);
+  EXPECT_EQ(enemyTurns, 0);
+  EXPECT_FALSE(stand.isInteractable("btn_finish_turn"));
+  stand.click("btn_finish_turn");
+
+  modules::battle::answerHandChoice(*open, {});
+  ASSERT_TRUE(untilNextHand());
+  EXPECT_EQ(enemyTurns, 1);
+  global().RemoveEventListener(BattleEvent::StartSelectDropCard, hear);
+  BaseData::BuffBaseMap.erase(kKeep);
 }
 
 }  // namespace battlepaneltest
