@@ -1,8 +1,11 @@
 // Whole simulated runs per second on one core: the game booted from the build's tables and packs,
 // then run after run played by the greedy policy from role creation to the end, the clock jumping
-// over the frames in which only routines wait for time. The boot is not timed.
+// over the frames in which only routines wait for time. Reported apart: the boot (process start
+// aside) and the first run, which decodes and reads what later runs find made; the rate counts the
+// steady runs after it.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <exception>
 
 #include "app/autoplay/autoplay.h"
@@ -28,21 +31,35 @@ void forgetProgramState() {
   BaseData::isInit = false;
 }
 
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_WholeRun(benchmark::State& state) {
   kestrel::basic::PathManager::setStreamingAssetsPath(CLOUDPEAK_STREAMING_ASSETS);
   forgetProgramState();
   engine::PlayerPrefs::open(":memory:");
   {
     engine::Log::Capture bootLog;
+    const auto bootStart = std::chrono::steady_clock::now();
     engine::App app({.headless = true});
     app::EngineSetup engine(app, {.headless = true, .width = 1600, .height = 900});
     app::launchGame();
     if (!app::autoplay::waitForBoot(app)) state.SkipWithError("the game did not boot");
+    state.counters["boot_s"] = secondsSince(bootStart);
     const app::autoplay::SilentSound silent;
     app::autoplay::Policy policy(app::autoplay::PolicyKind::Greedy);
     app::autoplay::RunTally tally;
     app::autoplay::RunPlayer player(app, policy, tally);
     std::uint32_t seed = 1;
+    try {
+      engine::Log::Capture quiet;
+      const auto firstStart = std::chrono::steady_clock::now();
+      player.play(std::nullopt, seed++);
+      state.counters["first_run_s"] = secondsSince(firstStart);
+    } catch (const std::exception& e) {
+      state.SkipWithError(e.what());
+    }
     std::int64_t runs = 0, won = 0, nodes = 0;
     const std::int64_t framesBefore = engine::Time::frameCount();
     for (auto _ : state) {
