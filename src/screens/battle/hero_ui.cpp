@@ -10,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "run/top_info_module.h"
+#include "screens/battle/text_effect.h"
 
 namespace modules::battle {
 
@@ -26,6 +27,7 @@ void HeroUI::bindHero() {
       ModulesManager::battle->model->myState == role_)
     return;
   bindParts(ModulesManager::battle->model->myState, BuffIconItem::Side::Hero);
+  gameObject().AddComponent<TextEffect>()->initData(role_);
   dispatcher->AddEventListener(BattleEvent::MpHpUpdate, Listener::of(this, &HeroUI::onMpHpUpdate));
   dispatcher->AddEventListener(BattleEvent::OnRoleHurt, Listener::of(this, &HeroUI::onRoleHurt));
   dispatcher->AddEventListener(BattleEvent::ShowHeroTip, Listener::of(this, &HeroUI::onShowHeroTip));

@@ -15,6 +15,8 @@
 #include "platform/physics/box_collider_2d.h"
 #include "platform/scene/template.h"
 #include "platform/ui/text.h"
+#include "screens/battle/display_state_effect.h"
+#include "screens/battle/text_effect.h"
 #include "uikit/ui_binding.h"
 
 namespace modules::battle {
@@ -68,6 +70,8 @@ void MonsterUI::init(engine::GameObject& body, std::shared_ptr<MonsterLogic> mon
     if (auto* text = name->GetComponent<engine::Text>()) text->text = record ? name_LAN(*record) : std::string();
   if (engine::GameObject* number = Child("tex_act_data").findIn(gameObject())) number->SetActive(false);
   bindParts(enemyStateVo, BuffIconItem::Side::Monster);
+  gameObject().AddComponent<TextEffect>()->initData(enemyStateVo);
+  gameObject().AddComponent<DisplayStateEffect>()->initData(enemyStateVo);
   standUnderBody();
   if (engine::GameObject* bubble = part("msgTip"))
     bubble->transform().setPosition(feetAndHead(body).second + engine::Vector3{0, kBubbleOverHead, 0});
