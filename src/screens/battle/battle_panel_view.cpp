@@ -10,6 +10,7 @@
 #include "data/base_data.h"
 #include "frame/event_dispatcher.h"
 #include "frame/modules_manager.h"
+#include "uikit/effect_sound.h"
 #include "screens/battle/battle_failed_view.h"
 #include "screens/battle/hero_ui.h"
 #include "screens/battle/monster_ui.h"
@@ -17,6 +18,9 @@
 namespace modules::battle {
 
 namespace {
+constexpr const char* kVictorySound = "sfx_victory";
+constexpr const char* kDefeatSound = "sfx_defeat";
+
 kestrel::basic::EventDispatcher& events() { return kestrel::basic::EventDispatcher::globalDispatcher(); }
 
 void showCount(engine::Ref<engine::Text>& label, std::size_t count) {
@@ -190,6 +194,7 @@ void BattlePanelView::showOutcome(bool won) {
   for (const auto& monster : battleModel().enemyStates)
     if (monster->roleObject) engine::Destroy(monster->roleObject.get());
   child("MyCards").SetActive(false);
+  EffectSound::playSound(won ? kVictorySound : kDefeatSound);
   if (!won) BattleFailedView::create(gameObject()).Show(kestrel::basic::Args{false});
 }
 
