@@ -1,15 +1,20 @@
-// Whole fights played headless by a simple policy: play the first playable card (aimed at the
-// first living monster), end the turn when nothing is playable, until the fight is decided. The
-// fight runs through the real modules, scene and packs; the clock skips the frames in which only
-// routines wait for time. Reports fights per second and allocations per fight, for a deck of plain
-// strikes and guards and for one whose cards and monsters set off acting buffs.
+// Whole fights through the real modules and scene, played headless by a simple policy: play the
+// first playable card (aimed at the first living monster), end the turn when nothing is playable,
+// until the fight is decided. The battle service, the battlefield and the monster bodies are the
+// game's own; the clock skips the frames in which only routines wait for time. Reports fights per
+// second and allocations per fight for three fights: a deck of plain strikes and guards, one whose
+// cards and monsters set off acting buffs (both over small made-up tables and the test packs), and
+// the real content (the build's tables, packs and behaviour graphs: the first map group against the
+// first role's starting deck).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/battle_event.h"
@@ -36,6 +41,7 @@
 #include "platform/ui/widgets/register_ui_components.h"
 #include "run/passport_module.h"
 #include "run/top_info_module.h"
+#include "stand_ins/card_choice_stand_in.h"
 
 namespace {
 
@@ -177,8 +183,23 @@ void fillEffectTables() {
   BaseData::NpcLayoutBaseMap[2] = {row};
 }
 
-const std::vector<std::int32_t> kPlainDeck{10, 10, 10, 10, 11, 11, 11, 12, 12, 12};
-const std::vector<std::int32_t> kEffectDeck{10, 10, 11, 12, 12, 13, 13, 14, 14, 15, 15, 16};
+// What one benchmark's fights are: the hero's HP and deck and the battle map group.
+struct Setup {
+  std::int32_t hp = 80;
+  std::vector<std::int32_t> deck;
+  std::int32_t mapGroup = 1;
+};
+
+const Setup kPlain{.deck = {10, 10, 10, 10, 11, 11, 11, 12, 12, 12}};
+const Setup kActing{.deck = {10, 10, 11, 12, 12, 13, 13, 14, 14, 15, 15, 16}};
+
+// The first role of the build's tables, with its starting HP and deck, in the first map group.
+Setup firstRoleInFirstGroup() {
+  if (BaseData::RoleBaseMap.empty()) throw std::runtime_error("the role table is empty");
+  const RoleBaseVo& role = BaseData::RoleBaseMap.begin()->second;
+  if (BaseData::BattleMapBaseMap.empty()) throw std::runtime_error("the battle map table is empty");
+  return {role.propSn, role.card.value_or(std::vector<std::int32_t>{}), BaseData::BattleMapBaseMap.begin()->first};
+}
 
 // The battle scene's packs, built from the test fixtures into a scratch streaming folder.
 fs::path buildPacks() {
@@ -189,9 +210,18 @@ fs::path buildPacks() {
   return streaming;
 }
 
+// Where a fight's packs and behaviour graphs come from.
+struct Packs {
+  fs::path streaming;
+  bool scratch;  // made for this run, removed after it
+};
+
+Packs testPacks() { return {buildPacks(), true}; }
+Packs buildsPacks() { return {CLOUDPEAK_STREAMING_ASSETS, false}; }
+
 class Fight {
  public:
-  Fight() {
+  explicit Fight(Packs packs) : packs_(std::move(packs)) {
     engine::PlayerPrefs::open(":memory:");
     engine::registerRenderComponents();
     engine::registerUiComponents();
@@ -204,7 +234,7 @@ class Fight {
     passport.init();
     topInfo.init();
     battle.init();
-    kestrel::basic::PathManager::setStreamingAssetsPath(streaming.string());
+    kestrel::basic::PathManager::setStreamingAssetsPath(packs_.streaming.string());
     modules::battle::presentFightsOnScene();
     modules::battle::battlePresentation().playMagic = modules::battle::BattlePresentation{}.playMagic;
     kestrel::basic::EventDispatcher::globalDispatcher().AddEventListener(
@@ -217,18 +247,30 @@ class Fight {
         BattleEvent::BattleFinish, kestrel::basic::Listener::of(this, &Fight::onFinish));
     kestrel::basic::EventDispatcher::globalDispatcher().RemoveEventListener(
         BattleEvent::CreateEnemy, kestrel::basic::Listener::of(this, &Fight::onCreateEnemy));
-    fs::remove_all(streaming);
+    if (packs_.scratch) fs::remove_all(packs_.streaming);
     engine::PlayerPrefs::close();
   }
 
-  // One fight from the map's call to its decided end, the scene taken away.
-  void play(const std::vector<std::int32_t>& deck) {
+  // The build's data.tbl, read as the boot reads it.
+  void loadTables() {
+    const engine::Log::Capture quiet;  // a line per table
+    engine::Routine load = BaseData::init();
+    app.scheduler().start(load);
+    while (!load.finished()) app.runFrame();
+    if (load.error()) throw std::runtime_error("data.tbl did not load");
+  }
+
+  // One fight from the map's call to its decided end, the scene taken away; false when it was cut
+  // off undecided.
+  bool play(const Setup& setup) {
+    const engine::Log::Capture quiet;  // what the content reports (a view it lacks, a graph's trace)
     decided = false;
-    topInfo.model->hp = topInfo.model->hpMax = 80;
-    topInfo.model->myCards = deck;
-    battle.logic->loadBattle(1, 1);
+    topInfo.model->hp = topInfo.model->hpMax = setup.hp;
+    topInfo.model->myCards = setup.deck;
+    battle.logic->loadBattle(1, setup.mapGroup);
     BattleModel& model = *battle.model;
-    while (!decided) {
+    for (int frames = 0; !decided; ++frames) {
+      if (frames == kMostFrames) return false;
       if (model.battleTurnState == BattleTurnState::MY_TURN && !model.myCurrentCardList.empty() && !model.attacking)
         playOrEndTurn(model);
       step();
@@ -236,6 +278,7 @@ class Fight {
     kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(BattleEvent::ExitBattle, kestrel::basic::Args{});
     kestrel::ui::HideViewCmd(ModuleEnum::Battle).execute();
     app.runFrames(2);
+    return true;
   }
 
  private:
@@ -272,8 +315,9 @@ class Fight {
   std::int64_t monsters = 0;  // monsters made, splits included
 
  private:
+  static constexpr int kMostFrames = 200000;
   bool decided = false;
-  fs::path streaming = buildPacks();
+  Packs packs_;
   engine::App app;
   engine::Stage& stage = engine::Stage::install(app);
   kestrel::basic::GlobalCoroutine glb{app.scheduler()};
@@ -281,18 +325,17 @@ class Fight {
   modules::passport::PassportModule passport;
   modules::topinfo::TopInfoModule topInfo;
   BattleModule battle;
+  standins::CardChoiceStandIn choices;  // real cards may ask for a choice
 };
 
-void playFights(benchmark::State& state, void (*fill)(), const std::vector<std::int32_t>& deck) {
-  fill();
+void playFights(benchmark::State& state, Fight& fight, const Setup& setup) {
   engine::Random::InitState(7);
-  Fight fight;
-  fight.play(deck);  // the packs are loaded and cached from now on
+  if (!fight.play(setup)) return state.SkipWithError("a fight was cut off undecided");  // packs cached from now on
   const std::int64_t before = allocations.load();
   const std::int64_t monstersBefore = fight.monsters;
   std::int64_t fights = 0;
   for (auto _ : state) {
-    fight.play(deck);
+    if (!fight.play(setup)) return state.SkipWithError("a fight was cut off undecided");
     ++fights;
   }
   state.counters["fights_per_s"] = benchmark::Counter(static_cast<double>(fights), benchmark::Counter::kIsRate);
@@ -303,10 +346,29 @@ void playFights(benchmark::State& state, void (*fill)(), const std::vector<std::
   state.counters["lost"] = fight.lost;
 }
 
-void BM_HeadlessFight(benchmark::State& state) { playFights(state, fillTables, kPlainDeck); }
-BENCHMARK(BM_HeadlessFight)->Unit(benchmark::kMicrosecond);
+void BM_FightThroughModulesAndScene_Plain(benchmark::State& state) {
+  fillTables();
+  Fight fight(testPacks());
+  playFights(state, fight, kPlain);
+}
+BENCHMARK(BM_FightThroughModulesAndScene_Plain)->Unit(benchmark::kMicrosecond);
 
-void BM_HeadlessFightWithEffects(benchmark::State& state) { playFights(state, fillEffectTables, kEffectDeck); }
-BENCHMARK(BM_HeadlessFightWithEffects)->Unit(benchmark::kMicrosecond);
+void BM_FightThroughModulesAndScene_ActingKinds(benchmark::State& state) {
+  fillEffectTables();
+  Fight fight(testPacks());
+  playFights(state, fight, kActing);
+}
+BENCHMARK(BM_FightThroughModulesAndScene_ActingKinds)->Unit(benchmark::kMicrosecond);
+
+void BM_FightOverRealContent(benchmark::State& state) {
+  Fight fight(buildsPacks());
+  try {
+    fight.loadTables();
+    playFights(state, fight, firstRoleInFirstGroup());
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+  }
+}
+BENCHMARK(BM_FightOverRealContent)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,9 @@ class Args : public std::vector<std::any> {
 
   Args() = default;
   Args(std::vector<std::any> values) : std::vector<std::any>(std::move(values)) {}
+  // One value for each element of [first, last), as a plain vector would take them.
+  template <std::input_iterator I>
+  Args(I first, I last) : std::vector<std::any>(first, last) {}
   Args(std::initializer_list<Entry> values) {
     reserve(values.size());
     for (const Entry& entry : values) entry.place_(*this, entry.value_);
