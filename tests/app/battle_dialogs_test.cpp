@@ -128,6 +128,12 @@ class StandardCardSelTest : public BattleDialogsTest {
     dialog = fromTemplate(StandardCardSelComponent::kTemplate)->GetComponent<StandardCardSelComponent>();
     dialog->OnDisableAction = [this] { ++closings; };
   }
+  // The game, which goes after this fixture, hides the dialog as it ends.
+  ~StandardCardSelTest() override {
+    if (!dialog) return;
+    dialog->OnDisableAction = nullptr;
+    dialog->onSelConfirm = nullptr;
+  }
   void open(const CardList& offered, int count) {
     listed = offered;
     picked.reset();
@@ -145,7 +151,7 @@ class StandardCardSelTest : public BattleDialogsTest {
   bool canConfirm() const { return stand.isInteractable("standardCardSelView/cardGroupView/btn_confirm"); }
   bool isOpen() const { return stand.isVisible("standardCardSelView"); }
 
-  StandardCardSelComponent* dialog = nullptr;
+  engine::Ref<StandardCardSelComponent> dialog;
   CardList listed;
   std::optional<CardList> picked;
   int closings = 0;
