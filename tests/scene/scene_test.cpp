@@ -47,6 +47,20 @@ class RefHolder : public engine::Cloneable<RefHolder> {
   }
 };
 
+// Each does its work in one hook only: the other stays the default.
+class UpdateOnly : public Component {
+ protected:
+  void Update() override { gTrace.push_back(gameObject().name + ".Update"); }
+};
+class LateUpdateOnly : public Component {
+ protected:
+  void LateUpdate() override { gTrace.push_back(gameObject().name + ".LateUpdate"); }
+};
+class StartOnly : public Component {
+ protected:
+  void Start() override { gTrace.push_back(gameObject().name + ".Start"); }
+};
+
 struct SceneTest : ::testing::Test {
   engine::App app;
   engine::Stage& stage = engine::Stage::install(app);
@@ -67,6 +81,24 @@ TEST_F(SceneTest, LifecycleRunsInOrderAndStartComesBeforeTheFirstUpdate) {
   EXPECT_TRUE(gTrace.empty());  // destruction waits for the end of the frame
   app.runFrame();
   EXPECT_EQ(gTrace, (std::vector<std::string>{"hero.Update", "hero.LateUpdate", "hero.OnDisable", "hero.OnDestroy"}));
+}
+
+// The stage stops walking a component once both its frame hooks turned out to be the defaults;
+// one that does its work in either keeps getting it every frame, a late Start included.
+TEST_F(SceneTest, AComponentWithWorkInOneFrameHookKeepsGettingItAfterTheIdleOnesLeave) {
+  GameObject::create("a")->AddComponent<UpdateOnly>();
+  GameObject::create("b")->AddComponent<LateUpdateOnly>();
+  GameObject::create("idle")->AddComponent<StartOnly>();
+  auto* late = GameObject::create("late");
+  late->SetActive(false);
+  late->AddComponent<StartOnly>();
+  app.runFrames(3);
+  EXPECT_EQ(gTrace, (std::vector<std::string>{"idle.Start", "a.Update", "b.LateUpdate", "a.Update", "b.LateUpdate",
+                                              "a.Update", "b.LateUpdate"}));
+  gTrace.clear();
+  late->SetActive(true);
+  app.runFrame();
+  EXPECT_EQ(gTrace, (std::vector<std::string>{"late.Start", "a.Update", "b.LateUpdate"}));
 }
 
 TEST_F(SceneTest, ObjectsCreatedInactiveWakeWhenActivated) {

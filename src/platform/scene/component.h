@@ -71,8 +71,10 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The defaults note that the component has nothing to do each frame: once both have run, the
+  // stage stops calling it (overrides never reach them, so they keep being called).
+  virtual void Update() { noUpdate_ = true; }
+  virtual void LateUpdate() { noLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -85,12 +87,15 @@ class Component : public Object {
   void runDisable();
   void runDestroy();
   bool wantsUpdate() const { return awoken_ && enabledNow_ && !isDestroyed(); }
+  bool idleEveryFrame() const { return started_ && noUpdate_ && noLateUpdate_; }
 
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool enabledNow_ = false;  // OnEnable ran and OnDisable did not since
   bool started_ = false;
+  bool noUpdate_ = false;      // Update is the default: nothing to do
+  bool noLateUpdate_ = false;  // LateUpdate is the default
   Scheduler::OwnerId routineOwner_ = Scheduler::kNoOwner;
   std::unordered_map<std::string, std::function<void()>> messages_;
 };

@@ -55,8 +55,13 @@ void Stage::update() {
   // One handle per component for the whole frame: Start, Update and LateUpdate walk the same list.
   // Components added by Start or Update join next frame (they sit in arriving_).
   frameComponents_.clear();
-  for (const auto& w : components_)
-    if (auto c = w.lock()) frameComponents_.push_back(std::move(c));
+  // Components with nothing to do in a frame leave the list for good: they cost nothing after.
+  std::erase_if(components_, [this](const std::weak_ptr<Component>& w) {
+    auto c = w.lock();
+    if (!c || c->idleEveryFrame()) return true;
+    frameComponents_.push_back(std::move(c));
+    return false;
+  });
   for (const auto& c : frameComponents_) {
     if (c->wantsUpdate() && !c->started_) {
       c->started_ = true;
