@@ -11,10 +11,14 @@
 #include "platform/log.h"
 #include "platform/time.h"
 #include "run/passport_module.h"
+#include "screens/card_skill_tip_item.h"
 
 namespace modules::battle {
 
 namespace {
+
+constexpr engine::Color kCostColour{1.0f, 0.973f, 0.902f, 1};           // the cost orb's ivory
+constexpr engine::Color kUnpayableCostColour{1.0f, 0.45f, 0.38f, 1};  // cinnabar, lightened on the dark orb
 
 bool zeroCostTurn() {
   return ModulesManager::battle && ModulesManager::battle->model && ModulesManager::battle->model->zeroCostMPInTurn;
@@ -90,6 +94,7 @@ void CardUI::showObtained(const CardBaseVo& card) const {
   if (!veil) return;  // a face without a veil shows every card as obtained
   const bool unknown = ModulesManager::passport && BattleVosExtends::getUnknowType(card) == 1;
   veil->SetActive(unknown);
+  if (auto* keywords = GetComponent<tipmanager::CardSkillTipItem>()) keywords->setEnabled(!unknown);
   for (const Child hidden : {Child("tex_cost"), Child("tex_info")})
     if (engine::GameObject* text = hidden.findIn(gameObject())) text->SetActive(!unknown);
   for (const Child picture : {Child("img_icon"), Child("bg"), Child("img_quality"), Child("img_kind")})
@@ -104,6 +109,16 @@ void CardUI::showSelectEffect(bool visible) {
   for (const auto& [glow, on] : {std::pair{Child("eff_ui_select"), visible && payable},
                                  std::pair{Child("eff_ui_select_red"), visible && !payable}})
     if (engine::GameObject* object = glow.findIn(gameObject())) object->SetActive(on);
+  showCostPayable(!visible || payable);
+}
+
+void CardUI::showCostPayable(bool payable) {
+  if (unpayable_ == !payable) return;
+  unpayable_ = !payable;
+  if (engine::Text* cost = getUIText(Child("tex_cost").path()))
+    cost->color = payable ? kCostColour : kUnpayableCostColour;
+  if (engine::Image* orb = getUIImage(Child("img_cost").path()))
+    orb->material.mode = payable ? engine::Material::Mode::Normal : engine::Material::Mode::Grey;
 }
 
 void CardUI::PlayDestoryEffect() {

@@ -31,8 +31,9 @@ class CardUI : public engine::Cloneable<CardUI, BaseItemRender> {
   void updateData(const std::any& entry) override;
   using BaseItemRender::updateData;
   // In the hand: the green glow when the hero has the energy for the card, the red one when not;
-  // neither when not visible.
+  // neither when not visible. A card that cannot be paid also shows its cost red on a grey orb.
   void showSelectEffect(bool visible);
+  bool showsUnpayable() const { return unpayable_; }
   // The face burns away: every picture and text of it dissolves from now, with embers over it.
   void PlayDestoryEffect();
 
@@ -46,6 +47,9 @@ class CardUI : public engine::Cloneable<CardUI, BaseItemRender> {
   void fillTexts(const ShownCard& shown) const;
   // A card the player never obtained shows its veil, hides its cost and text and greys its pictures.
   void showObtained(const CardBaseVo& card) const;
+  void showCostPayable(bool payable);
+
+  bool unpayable_ = false;
 };
 
 }  // namespace modules::battle
