@@ -9,6 +9,7 @@
 #include "platform/ui/layout/layout_service.h"
 #include "platform/ui/widgets/focus_ring.h"
 #include "platform/ui/widgets/register_ui_components.h"
+#include "screens/battle/register_hand_components.h"
 #include "screens/cards/register_card_components.h"
 #include "screens/register_screen_components.h"
 #include "screens/screen_parts.h"
@@ -60,6 +61,7 @@ void registerComponents() {
   registerUikitComponents();
   modules::battle::registerCardComponents();
   modules::registerScreenComponents();
+  modules::battle::registerHandComponents();
 }
 
 }  // namespace app

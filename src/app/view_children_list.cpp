@@ -4,6 +4,8 @@
 #include "app/boot/cg_movie.h"
 #include "app/boot/game_loading.h"
 #include "battle_view/battle.h"
+#include "screens/battle/battle_card_view.h"
+#include "screens/battle/card_target_arrow.h"
 #include "screens/battle/battle_panel_view.h"
 #include "screens/battle/battle_failed_view.h"
 #include "screens/battle/card_draw_view.h"
@@ -36,7 +38,9 @@ std::span<const kestrel::ui::ViewChildren* const> allViewChildren() {
                                                               &modules::battle::kCardDrawViewChildren,
                                                               &modules::battle::kStandardCardSelChildren,
                                                               &modules::battle::kTurnTipChildren,
-                                                              &modules::battle::kBattleFailedChildren};
+                                                              &modules::battle::kBattleFailedChildren,
+                                                              &modules::battle::kHandChildren,
+                                                              &modules::battle::kTargetArrowChildren};
   return kAll;
 }
 

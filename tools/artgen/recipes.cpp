@@ -55,7 +55,8 @@ const std::vector<Recipe>& recipes() {
   static const std::vector<Recipe> all = [] {
     std::vector<Recipe> joined;
     for (auto family : {interfaceRecipes, creatureRecipes, sceneryRecipes, effectRecipes, iconRecipes, roleStatusRecipes,
-                        cardface::cardFrameRecipes, cardface::cardMarkRecipes, battlePanelRecipes, bannerRecipes}) {
+                        cardface::cardFrameRecipes, cardface::cardMarkRecipes, battlePanelRecipes, bannerRecipes,
+                        handRecipes}) {
       auto part = family();
       joined.insert(joined.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
     }

@@ -43,6 +43,23 @@ Sound cardPlay() {
   return std::move(bus).finish(kPeakDb);
 }
 
+// A card taken up from the hand: a short paper snap.
+Sound cardPress() {
+  Bus bus(kRate, 0.2, false);
+  bus.mix(0, air(0.05, 3000, 5200, 1.6, 0.001, 0.02, 53));
+  bus.mix(0.012, air(0.06, 1400, 900, 1.0, 0.002, 0.03, 54), 0.5f);
+  bus.addReverb(0.2, 0.4, 0.08f);
+  return std::move(bus).finish(kPeakDb);
+}
+
+// A card leaving the hand: a falling whoosh as it drifts away and burns.
+Sound cardFly() {
+  Bus bus(kRate, 0.5, false);
+  bus.mix(0, air(0.32, 2600, 700, 1.1, 0.03, 0.12, 55), 0.8f);
+  bus.addReverb(0.45, 0.5, 0.15f);
+  return std::move(bus).finish(kPeakDb);
+}
+
 Sound swordHit() {
   Bus bus(kRate, 1.0, false);
   bus.mix(0, air(0.14, 7500, 1800, 2.0, 0.012, 0.05, 61), 0.8f);
@@ -169,6 +186,7 @@ std::vector<Recipe> battleSounds() {
       {"sfx_shield", shield},      {"sfx_heal", heal},          {"sfx_buff", buff},          {"sfx_poison", poison},
       {"sfx_victory", victory},    {"sfx_defeat", defeat},      {"sfx_turn", turn},
       {"sfx_battle_start", battleStart}, {"sfx_enemy_turn", enemyTurn},
+      {"sfx_card_press", cardPress}, {"sfx_card_fly", cardFly},
   };
 }
 
