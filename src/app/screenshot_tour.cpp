@@ -8,6 +8,8 @@
 #include "app/battle_dialogs_tour.h"
 #include "app/battle_panel_tour.h"
 #include "app/boot/cg_movie.h"
+#include "app/hand_tour.h"
+#include "app/screen_centre.h"
 #include "app/role_views_tour.h"
 #include "battle/battle_event.h"
 #include "data/base_data.h"
@@ -30,12 +32,6 @@ namespace app {
 namespace {
 
 constexpr int kBootFrameLimit = 600;
-
-// The screen point of an interface object's centre, as the camera draws it.
-engine::Vector2 screenCentre(const engine::GameObject& go) {
-  const engine::Vector2 world = go.transform().TransformPoint(go.rectTransform()->rect().center());
-  return engine::Camera::main()->worldToScreen(world);
-}
 
 engine::GameObject* startMenu() {
   auto* panel = ModulesManager::startMenu ? ModulesManager::startMenu->getPanel() : nullptr;
@@ -124,6 +120,9 @@ int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& 
     app.runFrames(2);
   }
   ModulesManager::setting->logic->changeOrLoadLanID(0);
+
+  // The battle screen's hand: magnified, aiming, its keyword tip and its discard choice.
+  shootHand(app, engine, shot, [&app] { beginRun(app); });
 
   // Each kind of fight as the battle scene draws it, a moment after the monsters came on; the
   // run's screens are stood in for until their templates exist.

@@ -1,0 +1,148 @@
+#include "app/hand_tour.h"
+
+#include <any>
+#include <utility>
+
+#include "app/screen_centre.h"
+#include "battle/battle_event.h"
+#include "battle/battle_logic.h"
+#include "battle/battle_module.h"
+#include "battle/roles/battle_access.h"
+#include "data/base_data.h"
+#include "frame/event_dispatcher.h"
+#include "frame/modules_manager.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/scene/stage.h"
+#include "platform/scene/template.h"
+#include "run/levels/node_vo.h"
+#include "run/modules_extension.h"
+#include "run/setting_module.h"
+#include "screens/battle/battle_card_view.h"
+#include "screens/battle/card_target_arrow.h"
+#include "stand_ins/battle_screen_stand_in.h"
+#include "stand_ins/map_screen_stand_in.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kFrameLimit = 1200;
+
+}  // namespace
+
+void shootHand(engine::App& app, EngineSetup& engine, const TourShot& shot, const std::function<void()>& beginRun) {
+  const standins::MapScreenStandIn map;
+  const standins::BattleScreenStandIn battleScreen;
+  beginRun();
+  using modules::battle::battleModel;
+  r3::shared::ModulesExtension::loadBattle(static_cast<std::int32_t>(modules::levels::LevelEventType::MONSTER),
+                                           BaseData::BattleMapBaseMap.begin()->first);
+  for (int i = 0; i < kFrameLimit && !(battleModel().battleTurnState == modules::battle::BattleTurnState::MY_TURN &&
+                                       !battleModel().myCurrentCardList.empty());
+       ++i)
+    app.runFrame();
+  app.advanceSeconds(2.5);  // the turn's banner has gone
+  engine::GameObject* uiroot = engine::Stage::current().Find("gameroot/uiroot");
+  engine::PackResolver resolver = ModulesManager::uiResolver();
+  auto* hand = engine::instantiateTemplate(modules::battle::BattleCardView::kTemplate, resolver, uiroot)
+                   ->GetComponent<modules::battle::BattleCardView>();
+  engine::GameObject* arrow = engine::instantiateTemplate("cardTargetArrow", resolver, uiroot);
+  arrow->SetActive(false);
+  modules::battle::battleLogic().StartUseTargetArrow = [arrow = engine::Ref<engine::GameObject>(arrow)](engine::Vector3 at) {
+    if (!arrow) return;
+    arrow->SetActive(true);
+    arrow->transform().setPosition(at);
+  };
+  hand->addCards(battleModel().myCurrentCardList);
+  app.runFrames(30);
+  // The card hovered: the first with keywords to explain, else the middle one.
+  std::size_t hovered = hand->cardCount() / 2;
+  for (std::size_t i = 0; i < hand->cardCount(); ++i)
+    if (const auto* card = std::any_cast<std::shared_ptr<modules::battle::CardInstVo>>(&hand->cardFace(i)->data);
+        card && (*card)->tipsCardDec && !(*card)->tipsCardDec->empty()) {
+      hovered = i;
+      break;
+    }
+
+  for (const auto& [lanID, lan] : {std::pair{0, "zh_cn"}, std::pair{1, "zh_tw"}, std::pair{2, "en"}}) {
+    ModulesManager::setting->logic->changeOrLoadLanID(lanID);
+    for (int i = 0; i < kFrameLimit && lanID != 0 && !ModulesManager::currentLanAb; ++i) app.runFrame();
+    kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(modules::battle::BattleEvent::UpdateTurnCards,
+                                                                      kestrel::basic::Args{});
+    for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
+      engine.render.display().resize(w, h);
+      app.runFrames(3);
+      engine.input.injectPointerMove(screenCentre(hand->cardFace(hovered)->gameObject()));
+      app.runFrames(30);
+      const std::string size = std::to_string(w) + "x" + std::to_string(h);
+      shot(std::string("hand_magnified_") + lan + "_" + size, w, h);
+    }
+  }
+  ModulesManager::setting->logic->changeOrLoadLanID(0);
+  engine.render.display().resize(1920, 1080);
+  app.runFrames(3);
+  kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(modules::battle::BattleEvent::UpdateTurnCards,
+                                                                    kestrel::basic::Args{});
+
+  // A card on one enemy aimed at the first monster.
+  for (std::size_t i = 0; i < hand->cardCount(); ++i) {
+    const auto* shown = std::any_cast<std::shared_ptr<modules::battle::CardInstVo>>(&hand->cardFace(i)->data);
+    const auto skill = shown ? BaseData::SkillBaseMap.find((*shown)->skill) : BaseData::SkillBaseMap.end();
+    if (skill == BaseData::SkillBaseMap.end() || skill->second.target != SkillTargetEnum::SINGLE_ENEMY)
+      continue;
+    engine.input.injectPointerMove(screenCentre(hand->cardFace(i)->gameObject()));
+    app.runFrames(2);
+    engine.input.injectPointerDown();
+    app.runFrames(2);
+    const auto& monster = battleModel().enemyStates.front();
+    for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
+      engine.render.display().resize(w, h);
+      app.runFrames(3);
+      if (monster && monster->roleObject) {
+        const auto* collider = monster->roleObject->GetComponent<engine::BoxCollider2D>();
+        const engine::Vector2 body =
+            monster->roleObject->transform().TransformPoint(collider ? collider->offset : engine::Vector2{});
+        engine.input.injectPointerMove(engine::Camera::main()->worldToScreen(body));
+      }
+      app.runFrames(10);
+      shot("hand_arrow_" + std::to_string(w) + "x" + std::to_string(h), w, h);
+    }
+    engine.render.display().resize(1920, 1080);
+    arrow->SetActive(false);  // let go elsewhere than on a monster: nothing is played
+    engine.input.injectPointerMove({960, 60});
+    app.runFrames(2);
+    engine.input.injectPointerUp();
+    app.runFrames(2);
+    break;
+  }
+
+  // The discard choice of two cards with one chosen, asked again in each language; the choice
+  // gives its cards back.
+  const modules::battle::SelectCardsCallback keep = [](modules::battle::CardList&) {};
+  for (const auto& [lanID, lan] : {std::pair{0, "zh_cn"}, std::pair{1, "zh_tw"}, std::pair{2, "en"}}) {
+    ModulesManager::setting->logic->changeOrLoadLanID(lanID);
+    for (int i = 0; i < kFrameLimit && lanID != 0 && !ModulesManager::currentLanAb; ++i) app.runFrame();
+    kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(modules::battle::BattleEvent::UpdateTurnCards,
+                                                                      kestrel::basic::Args{});
+    kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(
+        modules::battle::BattleEvent::StartSelectDropCard,
+        kestrel::basic::Args{std::int32_t{2}, false, keep, true,
+                             std::int32_t{BuffParamType::SELECT_DROP_CARD}});
+    hand->pressCard(0);
+    app.runFrames(30);
+    shot(std::string("hand_discard_") + lan + "_1920x1080", 1920, 1080);
+    shot(std::string("hand_discard_") + lan + "_1280x720", 1280, 720);
+    engine.render.display().resize(1920, 1080);
+    hand->pressCard(0);
+    hand->confirmChoice();
+    app.runFrames(3);
+  }
+  ModulesManager::setting->logic->changeOrLoadLanID(0);
+  engine::Destroy(&hand->gameObject());
+  engine::Destroy(arrow);
+  kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(modules::battle::BattleEvent::ExitBattle,
+                                                                    kestrel::basic::Args{});
+  app.advanceSeconds(1);
+}
+
+}  // namespace app
