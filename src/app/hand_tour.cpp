@@ -1,6 +1,7 @@
 #include "app/hand_tour.h"
 
 #include <any>
+#include <stdexcept>
 #include <utility>
 
 #include "app/screen_centre.h"
@@ -11,16 +12,15 @@
 #include "data/base_data.h"
 #include "frame/event_dispatcher.h"
 #include "frame/modules_manager.h"
+#include "frame/ui/base_panel.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/scene/stage.h"
-#include "platform/scene/template.h"
 #include "run/levels/node_vo.h"
 #include "run/modules_extension.h"
 #include "run/setting_module.h"
 #include "screens/battle/battle_card_view.h"
-#include "screens/battle/card_target_arrow.h"
-#include "stand_ins/battle_screen_stand_in.h"
-#include "stand_ins/map_screen_stand_in.h"
+#include "screens/battle/battle_panel_view.h"
+#include "stand_ins/run_stand_ins.h"
 
 namespace app {
 
@@ -31,8 +31,7 @@ constexpr int kFrameLimit = 1200;
 }  // namespace
 
 void shootHand(engine::App& app, EngineSetup& engine, const TourShot& shot, const std::function<void()>& beginRun) {
-  const standins::MapScreenStandIn map;
-  const standins::BattleScreenStandIn battleScreen;
+  const standins::RunStandIns standIns;
   beginRun();
   using modules::battle::battleModel;
   r3::shared::ModulesExtension::loadBattle(static_cast<std::int32_t>(modules::levels::LevelEventType::MONSTER),
@@ -42,18 +41,10 @@ void shootHand(engine::App& app, EngineSetup& engine, const TourShot& shot, cons
        ++i)
     app.runFrame();
   app.advanceSeconds(2.5);  // the turn's banner has gone
-  engine::GameObject* uiroot = engine::Stage::current().Find("gameroot/uiroot");
-  engine::PackResolver resolver = ModulesManager::uiResolver();
-  auto* hand = engine::instantiateTemplate(modules::battle::BattleCardView::kTemplate, resolver, uiroot)
-                   ->GetComponent<modules::battle::BattleCardView>();
-  engine::GameObject* arrow = engine::instantiateTemplate("cardTargetArrow", resolver, uiroot);
-  arrow->SetActive(false);
-  modules::battle::battleLogic().StartUseTargetArrow = [arrow = engine::Ref<engine::GameObject>(arrow)](engine::Vector3 at) {
-    if (!arrow) return;
-    arrow->SetActive(true);
-    arrow->transform().setPosition(at);
-  };
-  hand->addCards(battleModel().myCurrentCardList);
+  auto* panel = ModulesManager::battle->getPanel();
+  if (!panel) throw std::runtime_error("the battle screen did not come up");
+  auto* hand =
+      modules::battle::BattlePanelView::Child("MyCards").findIn(panel->gameObject())->GetComponent<modules::battle::BattleCardView>();
   app.runFrames(30);
   // The card hovered: the first with keywords to explain, else the middle one.
   std::size_t hovered = hand->cardCount() / 2;
@@ -108,8 +99,7 @@ void shootHand(engine::App& app, EngineSetup& engine, const TourShot& shot, cons
       shot("hand_arrow_" + std::to_string(w) + "x" + std::to_string(h), w, h);
     }
     engine.render.display().resize(1920, 1080);
-    arrow->SetActive(false);  // let go elsewhere than on a monster: nothing is played
-    engine.input.injectPointerMove({960, 60});
+    engine.input.injectPointerMove({960, 60});  // let go where no monster stands: nothing is played
     app.runFrames(2);
     engine.input.injectPointerUp();
     app.runFrames(2);
@@ -138,8 +128,6 @@ void shootHand(engine::App& app, EngineSetup& engine, const TourShot& shot, cons
     app.runFrames(3);
   }
   ModulesManager::setting->logic->changeOrLoadLanID(0);
-  engine::Destroy(&hand->gameObject());
-  engine::Destroy(arrow);
   kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(modules::battle::BattleEvent::ExitBattle,
                                                                     kestrel::basic::Args{});
   app.advanceSeconds(1);

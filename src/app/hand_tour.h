@@ -11,9 +11,9 @@ namespace app {
 
 using TourShot = std::function<void(const std::string& name, int width, int height)>;
 
-// From a game without a run and without the card choices' stand-in (the hand answers them here):
-// begins a run with `beginRun`, plays the first fight of the first battle map group to its first
-// hand and shoots the states. Leaves the fight.
+// From a game without a run: begins one with `beginRun` under the run's stand-ins, plays the first
+// fight of the first battle map group on the battle screen to its first hand and shoots the states.
+// Leaves the fight.
 void shootHand(engine::App& app, EngineSetup& engine, const TourShot& shot, const std::function<void()>& beginRun);
 
 }  // namespace app

@@ -12,15 +12,11 @@ namespace {
 
 class HandChoiceTest : public HandFixture {
  protected:
+  // A known hand of `kHand` cards.
   HandChoiceTest() {
-    startFight();
-    // A known hand of `kHand` cards.
-    hand->clearCards();
-    model().myCurrentCardList.clear();
-    for (int i = 0; i < kHand; ++i)
-      model().myCurrentCardList.push_back(newCard([](const CardBaseVo& c) { return c.cost == 1; }));
-    hand->addCards(model().myCurrentCardList);
-    settle();
+    CardList cards;
+    for (int i = 0; i < kHand; ++i) cards.push_back(newCard([](const CardBaseVo& c) { return c.cost == 1; }));
+    holdCards(cards);
   }
   static constexpr int kHand = 4;
 
@@ -45,20 +41,20 @@ class HandChoiceTest : public HandFixture {
   std::string title() const {
     return hand->gameObject().Find("drop/topTip")->GetComponent<engine::Image>()->sprite->name;
   }
-  bool okClickable() const { return stand.isInteractable("battleCardView/drop/btn_ok"); }
+  std::string dropPath() const { return handPath + "/drop"; }
+  std::string okPath() const { return handPath + "/drop/btn_ok"; }
+  bool okClickable() const { return stand.isInteractable(okPath()); }
 
   std::vector<CardList> answers;
 };
 
 TEST_F(HandChoiceTest, AChoiceOfAsManyCardsAsTheHandHoldsTakesTheWholeHandAtOnce) {
-  while (model().myCurrentCardList.size() > 2) model().myCurrentCardList.pop_back();
-  hand->clearCards();
-  hand->addCards(model().myCurrentCardList);
+  holdCards({model().myCurrentCardList[0], model().myCurrentCardList[1]});
   const CardList whole = model().myCurrentCardList;
   ask(2, false);
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0], whole);
-  EXPECT_FALSE(stand.isVisible("battleCardView/drop")) << "nothing is shown";
+  EXPECT_FALSE(stand.isVisible(dropPath())) << "nothing is shown";
   EXPECT_EQ(hand->cardCount(), 0u) << "both cards flew off";
   EXPECT_FALSE(hand->selectMode);
 }
@@ -66,7 +62,7 @@ TEST_F(HandChoiceTest, AChoiceOfAsManyCardsAsTheHandHoldsTakesTheWholeHandAtOnce
 TEST_F(HandChoiceTest, AChoiceOfOneSwapsTheChosenCardOnASecondPress) {
   const CardList dealt = model().myCurrentCardList;
   ask(1, false, false, BuffParamType::PUT_TO_DRAW_LIST);
-  ASSERT_TRUE(stand.isVisible("battleCardView/drop"));
+  ASSERT_TRUE(stand.isVisible(dropPath()));
   EXPECT_EQ(title(), "bg_selcard_title_35");
   pressHandCard(0);
   EXPECT_EQ(hand->dropingCards, CardList{dealt[0]});
@@ -75,12 +71,12 @@ TEST_F(HandChoiceTest, AChoiceOfOneSwapsTheChosenCardOnASecondPress) {
   EXPECT_EQ(hand->dropingCards, CardList{dealt[2]});
   EXPECT_EQ(chosenCount(), 1u);
   EXPECT_EQ(hand->cardCount(), 3u);
-  stand.click("battleCardView/drop/btn_ok");
+  stand.click(okPath());
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0], CardList{dealt[2]});
   EXPECT_EQ(model().myCurrentCardList, (CardList{dealt[0], dealt[1], dealt[3]})) << "the answer took the card";
   EXPECT_EQ(hand->cardCount(), 3u);
-  EXPECT_FALSE(stand.isVisible("battleCardView/drop"));
+  EXPECT_FALSE(stand.isVisible(dropPath()));
 }
 
 TEST_F(HandChoiceTest, ADiscardOfTwoCountsDownInItsTitleIgnoresAThirdCardAndConfirmsAtTwo) {
@@ -91,7 +87,7 @@ TEST_F(HandChoiceTest, ADiscardOfTwoCountsDownInItsTitleIgnoresAThirdCardAndConf
   pressHandCard(0);
   EXPECT_EQ(title(), "bg_diuqitip_2");
   EXPECT_FALSE(okClickable());
-  stand.click("battleCardView/drop/btn_ok");
+  stand.click(okPath());
   EXPECT_TRUE(answers.empty()) << "a confirm with a wrong count is ignored";
   pressHandCard(0);
   EXPECT_EQ(title(), "bg_diuqitip_0");
@@ -102,7 +98,7 @@ TEST_F(HandChoiceTest, ADiscardOfTwoCountsDownInItsTitleIgnoresAThirdCardAndConf
   EXPECT_EQ(hand->dropingCards, CardList{dealt[1]});
   EXPECT_EQ(title(), "bg_diuqitip_2");
   pressHandCard(2);  // the row now is dealt[0], dealt[2], dealt[3]
-  stand.click("battleCardView/drop/btn_ok");
+  stand.click(okPath());
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(answers[0], (CardList{dealt[1], dealt[3]}));
   EXPECT_EQ(model().myCurrentCardList, (CardList{dealt[0], dealt[2]}));
@@ -114,7 +110,7 @@ TEST_F(HandChoiceTest, AnUpToChoiceConfirmsWithNoneChosenAndReturnedCardsComeBac
   const CardList dealt = model().myCurrentCardList;
   ask(2, true, true, BuffParamType::COPY_SELECT_TO_TURN_CARD);
   EXPECT_TRUE(okClickable()) << "none chosen is a valid answer";
-  stand.click("battleCardView/drop/btn_ok");
+  stand.click(okPath());
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_TRUE(answers[0].empty());
   EXPECT_EQ(model().myCurrentCardList, dealt);
@@ -127,7 +123,7 @@ TEST_F(HandChoiceTest, AnUpToChoiceConfirmsWithNoneChosenAndReturnedCardsComeBac
       kestrel::basic::Args{std::int32_t{1}, true, keep, true, std::int32_t{BuffParamType::COPY_SELECT_TO_TURN_CARD}});
   settle();
   pressHandCard(1);
-  stand.click("battleCardView/drop/btn_ok");
+  stand.click(okPath());
   settle();
   EXPECT_EQ(model().myCurrentCardList, (CardList{dealt[0], dealt[2], dealt[3], dealt[1]}));
   ASSERT_EQ(hand->cardCount(), dealt.size());

@@ -1,9 +1,7 @@
 #pragma once
-// The hand of the battle screen in the booted game: the hand's template ("battleCardView") and the
-// targeting arrow under the interface root, joined to the battle service's events the way the battle
-// screen joins them (cards arrive, leave with every highlight going off, the arrow opens and its
-// release attacks the aimed monster), and a fight of the first battle map group with the first
-// role. Highlights are recorded per role, last state wins.
+// The hand of the battle screen in the booted game: a fight of the first battle map group with the
+// first role, on the real screen, with the hand ("MyCards") and the targeting arrow it holds. Target
+// highlights are recorded per role, last state wins, and the arrow's results in order.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "app/boot/launch.h"
+#include "app/screen_centre.h"
 #include "battle/battle_event.h"
 #include "battle/battle_logic.h"
 #include "battle/battle_module.h"
@@ -30,9 +29,8 @@
 #include "run/start_menu_module.h"
 #include "screens/battle/battle_card_view.h"
 #include "screens/battle/card_target_arrow.h"
-#include "screens/battle/target_tips.h"
-#include "stand_ins/battle_screen_stand_in.h"
-#include "stand_ins/map_screen_stand_in.h"
+#include "screens/battle/battle_panel_view.h"
+#include "stand_ins/run_stand_ins.h"
 #include "support/screen_stand.h"
 
 namespace handtest {
@@ -46,46 +44,34 @@ using modules::battle::CardUI;
 
 class HandFixture : public ::testing::Test {
  protected:
+  // A fight of the first battle map group on the battle screen, stepped to the drawn hand of the
+  // first turn; the hand and the arrow are the screen's.
   HandFixture() {
     app::launchGame();
     EXPECT_TRUE(game.runUntil([] { return ModulesManager::startMenu && ModulesManager::startMenu->getPanel(); }));
+    standIns.emplace();  // the boot's modules forget every listener made before them
     kestrel::ui::HideViewCmd(ModuleEnum::START_MENU).execute();
-    game.app.runFrames(2);
-    GameObject* root = engine::Stage::current().Find("gameroot/uiroot");
-    engine::PackResolver resolver = ModulesManager::uiResolver();
-    hand = engine::instantiateTemplate(BattleCardView::kTemplate, resolver, root)->GetComponent<BattleCardView>();
-    arrowObject = engine::instantiateTemplate("cardTargetArrow", resolver, root);
-    arrowObject->SetActive(false);
-    arrowObject->GetComponent<modules::battle::CardTargetArrow>()->OnSelectFinish = [this] { onArrowReleased(); };
     auto& events = game.dispatchers.global;
     using kestrel::basic::Listener;
-    events.AddEventListener(BattleEvent::AddMyTurnCards, Listener::of(this, &HandFixture::onCardsAdded));
-    events.AddEventListener(BattleEvent::UseCard, Listener::of(this, &HandFixture::onCardLeft));
-    events.AddEventListener(BattleEvent::DropCard, Listener::of(this, &HandFixture::onCardLeft));
-    events.AddEventListener(BattleEvent::EnimyTurnStart, Listener::of(this, &HandFixture::onEnemyTurn));
     events.AddEventListener(BattleEvent::AttackTargetSelTip, Listener::of(this, &HandFixture::onTargetTip));
-  }
-
-  // A fight of the first battle map group, stepped to the drawn hand of the first turn.
-  void startFight() {
-    map.emplace();
-    battleScreen.emplace();
+    events.AddEventListener(BattleEvent::OnTargetArrowUseSuccess, Listener::of(this, &HandFixture::onArrowUsed));
     modules::passport::PassportLogic& passport = *ModulesManager::passport->logic;
     passport.createRole(1, {});
     passport.loginRole();
     game.app.runFrames(3);
     r3::shared::ModulesExtension::loadBattle(static_cast<std::int32_t>(modules::levels::LevelEventType::MONSTER),
                                              BaseData::BattleMapBaseMap.begin()->first);
-    ASSERT_TRUE(game.runUntil(
+    EXPECT_TRUE(game.runUntil(
         [this] {
-          return model().battleTurnState == modules::battle::BattleTurnState::MY_TURN && !model().myCurrentCardList.empty();
+          return model().battleTurnState == modules::battle::BattleTurnState::MY_TURN &&
+                 !model().myCurrentCardList.empty() && ModulesManager::battle->getPanel();
         },
         1200));
-    settle();
-    modules::battle::battleLogic().StartUseTargetArrow = [this](engine::Vector3 at) {
-      arrowObject->SetActive(true);
-      arrowObject->transform().setPosition(at);
-    };
+    GameObject& panel = ModulesManager::battle->getPanel()->gameObject();
+    hand = modules::battle::BattlePanelView::Child("MyCards").findIn(panel)->GetComponent<BattleCardView>();
+    arrowObject = modules::battle::BattlePanelView::Child("topLayer/cardTargetArrow").findIn(panel);
+    handPath = panel.name + "/MyCards";
+    game.app.advanceSeconds(2.5);  // the turn's banner has gone
   }
 
   static modules::battle::BattleModel& model() { return modules::battle::battleModel(); }
@@ -108,16 +94,20 @@ class HandFixture : public ::testing::Test {
       if (targetOf(*model().myCurrentCardList[i]) == target) return i;
     return model().myCurrentCardList.size();
   }
+  // The hand and the model's hand hold exactly these cards.
+  void holdCards(const CardList& cards) {
+    hand->clearCards();
+    model().myCurrentCardList = cards;
+    hand->addCards(cards);
+    settle();
+  }
 
   CardUI& face(std::size_t i) const {
     if (!hand->cardFace(i)) throw std::out_of_range("the hand has no card " + std::to_string(i));
     return *hand->cardFace(i);
   }
   // Where the camera draws the centre of an interface object, in screen pixels.
-  static engine::Vector2 screenOf(const GameObject& go) {
-    const engine::Vector2 world = go.transform().TransformPoint(go.rectTransform()->rect().center());
-    return engine::Camera::main()->worldToScreen(world);
-  }
+  static engine::Vector2 screenOf(const GameObject& go) { return app::screenCentre(go); }
   engine::Vector2 screenOfCard(std::size_t i) const { return screenOf(face(i).gameObject()); }
   void pointAt(engine::Vector2 screen) {
     game.engine.input.injectPointerMove(screen);
@@ -135,36 +125,18 @@ class HandFixture : public ::testing::Test {
   }
 
   boottest::BootedGame game;
+  std::optional<standins::RunStandIns> standIns;
   testsupport::ScreenStand stand{game.app, game.engine.render};
-  // Made once the game is up: the boot starts the listening afresh.
-  std::optional<standins::MapScreenStandIn> map;
-  std::optional<standins::BattleScreenStandIn> battleScreen;
   BattleCardView* hand = nullptr;
   GameObject* arrowObject = nullptr;
-  int arrowReleases = 0;
+  std::string handPath;       // from the interface root
   std::vector<int> arrowResults;  // "OnTargetArrowUseSuccess" values
 
  private:
-  void onCardsAdded(kestrel::basic::EventData& e) { hand->addCards(std::any_cast<CardList>(e.data())); }
-  void onCardLeft(kestrel::basic::EventData& e) {
-    hand->onUseCard(static_cast<std::size_t>(e.intVal));
-    modules::battle::clearTargetTips();
-  }
-  void onEnemyTurn(kestrel::basic::EventData&) { hand->clearCards(); }
   void onTargetTip(kestrel::basic::EventData& e) {
     highlights[e.arg<std::shared_ptr<modules::battle::BaseRoleLogic>>(0).get()] = e.arg<bool>(1);
   }
-  // As the battle screen answers the arrow's release: the selected single-enemy card attacks the
-  // selected monster, if any.
-  void onArrowReleased() {
-    ++arrowReleases;
-    auto& m = model();
-    const bool aimed = m.selectedTarget && m.selectedCard &&
-                       targetOf(*m.selectedCard) == SkillTargetEnum::SINGLE_ENEMY;
-    if (aimed) modules::battle::battleLogic().attackEnemy();
-    arrowResults.push_back(aimed ? 1 : 0);
-    game.dispatchers.global.DispatchEvent(BattleEvent::OnTargetArrowUseSuccess, aimed ? 1 : 0);
-  }
+  void onArrowUsed(kestrel::basic::EventData& e) { arrowResults.push_back(e.intVal); }
 };
 
 }  // namespace handtest

@@ -17,12 +17,11 @@ namespace hand_math = modules::battle::hand;
 
 class HandViewTest : public HandFixture {
  protected:
-  // `count` cards of the table in the hand, no fight.
+  // `count` cards of the table in the hand.
   void dealCards(std::size_t count) {
     CardList cards;
     for (std::size_t i = 0; i < count; ++i) cards.push_back(newCard([](const CardBaseVo& c) { return c.cost == 1; }));
-    hand->addCards(cards);
-    settle();
+    holdCards(cards);
   }
   GameObject& node(std::size_t i) const { return *face(i).gameObject().parent(); }
   // How far card i's face stands right of its node, in world units.
@@ -79,7 +78,6 @@ TEST_F(HandViewTest, CardsStand164ApartWhileTheyFitAndCloserWhenTheRowIsFull) {
     float apart;
   };
   for (const Case c : {Case{2, 164}, Case{10, 100}}) {
-    hand->clearCards();
     dealCards(c.cards);
     const auto local = [&](std::size_t i) { return node(i).transform().localPosition().x; };
     for (std::size_t i = 1; i < c.cards; ++i) EXPECT_NEAR(local(i) - local(i - 1), c.apart, 0.01) << c.cards << " cards";
@@ -88,7 +86,6 @@ TEST_F(HandViewTest, CardsStand164ApartWhileTheyFitAndCloserWhenTheRowIsFull) {
 }
 
 TEST_F(HandViewTest, ACardTheHeroCannotPayGlowsRedWithItsCostMarkedAndAPayableOneGreen) {
-  startFight();
   model().myState->mp = 1;
   const auto dear = newCard([](const CardBaseVo& c) { return c.cost == 2; });
   const auto cheap = newCard([](const CardBaseVo& c) { return c.cost == 1; });
@@ -105,7 +102,6 @@ TEST_F(HandViewTest, ACardTheHeroCannotPayGlowsRedWithItsCostMarkedAndAPayableOn
 }
 
 TEST_F(HandViewTest, PressingACardPlaysItAtOnceAndItFliesOffAndDissolves) {
-  startFight();
   const std::size_t self = handCardAiming(SkillTargetEnum::SELF);
   ASSERT_LT(self, model().myCurrentCardList.size()) << "the first hand holds a card on the hero";
   const auto played = model().myCurrentCardList[self];
@@ -131,20 +127,17 @@ TEST_F(HandViewTest, PressingACardPlaysItAtOnceAndItFliesOffAndDissolves) {
 }
 
 TEST_F(HandViewTest, ASingleEnemyCardAimsWithTheArrowAndAReleaseOverNoMonsterPlaysNothing) {
-  startFight();
   const std::size_t strike = handCardAiming(SkillTargetEnum::SINGLE_ENEMY);
   ASSERT_LT(strike, model().myCurrentCardList.size()) << "the first hand holds a card on one enemy";
   const std::size_t before = hand->cardCount();
   stand.dragBetween(screenOfCard(strike), {960, 700});
-  EXPECT_EQ(arrowReleases, 1);
-  EXPECT_EQ(arrowResults, std::vector<int>{0});
+  EXPECT_EQ(arrowResults, std::vector<int>{0}) << "released once, attacking nothing";
   EXPECT_FALSE(arrowObject->activeSelf()) << "the arrow closes on release";
   EXPECT_EQ(hand->cardCount(), before) << "nothing was played";
   EXPECT_EQ(model().myCurrentCardList.size(), before);
 }
 
 TEST_F(HandViewTest, TheArrowFollowsThePointerOnItsCurveAndAReleaseOverAMonsterAttacksIt) {
-  startFight();
   const std::size_t strike = handCardAiming(SkillTargetEnum::SINGLE_ENEMY);
   ASSERT_LT(strike, model().myCurrentCardList.size());
   const auto monster = model().enemyStates.front();
@@ -177,7 +170,6 @@ TEST_F(HandViewTest, TheArrowFollowsThePointerOnItsCurveAndAReleaseOverAMonsterA
 }
 
 TEST_F(HandViewTest, HoveringAnAllEnemiesCardLightsEveryMonsterAndEveryHighlightGoesOffAfterUseCard) {
-  startFight();
   const auto sweep = newCard([](const CardBaseVo& c) { return targetOf(c) == SkillTargetEnum::ALL_ENEMIES && c.cost <= 1; });
   // The sweep alone in the hand, so that no other card comes under the pointer once it has gone.
   hand->clearCards();

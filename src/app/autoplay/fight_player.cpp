@@ -9,7 +9,12 @@
 #include "battle/card_choices.h"
 #include "battle/roles/battle_access.h"
 #include "frame/event_dispatcher.h"
+#include "frame/modules_manager.h"
+#include "frame/ui/base_panel.h"
+#include "frame/ui_event_dispatcher.h"
 #include "platform/time.h"
+#include "screens/battle/battle_card_view.h"
+#include "screens/battle/battle_panel_view.h"
 #include "screens/battle/standard_card_sel_component.h"
 
 namespace app::autoplay {
@@ -21,6 +26,7 @@ using modules::battle::BattleEvent;
 using modules::battle::BattleTurnState;
 
 EventDispatcher& events() { return EventDispatcher::globalDispatcher(); }
+kestrel::basic::UIEventDispatcher& views() { return kestrel::basic::UIEventDispatcher::globalUIDispatcher(); }
 }  // namespace
 
 FightPlayer::FightPlayer(Policy& policy) : policy_(policy) {
@@ -31,9 +37,24 @@ FightPlayer::FightPlayer(Policy& policy) : policy_(policy) {
 FightPlayer::~FightPlayer() {
   events().RemoveEventListener(BattleEvent::BattleStart, Listener::of(this, &FightPlayer::onBattleStart));
   events().RemoveEventListener(BattleEvent::MyTurnStart, Listener::of(this, &FightPlayer::onMyTurnStart));
+  views().RemoveEventListener(BattleEvent::StartSelectDropCard, Listener::of(this, &FightPlayer::onHandChoice));
 }
 
-void FightPlayer::onBattleStart(kestrel::basic::EventData&) { turns_ = 0; }
+void FightPlayer::onBattleStart(kestrel::basic::EventData&) {
+  turns_ = 0;
+  // Heard again at the end of the views' chain, behind the hand of the screen built for this fight.
+  views().AddEventListener(BattleEvent::StartSelectDropCard, Listener::of(this, &FightPlayer::onHandChoice));
+}
+
+void FightPlayer::onHandChoice(kestrel::basic::EventData& e) {
+  auto* panel = ModulesManager::battle ? ModulesManager::battle->getPanel() : nullptr;
+  engine::GameObject* cards = panel ? modules::battle::BattlePanelView::Child("MyCards").findIn(panel->gameObject()) : nullptr;
+  auto* hand = cards ? cards->GetComponent<modules::battle::BattleCardView>() : nullptr;
+  if (!hand || !hand->selectMode) return;
+  const auto count = e.arg<std::int32_t>(0);
+  for (std::int32_t i = 0; i < count && hand->cardCount() > 0; ++i) hand->pressCard(0);
+  hand->confirmChoice();
+}
 
 void FightPlayer::onMyTurnStart(kestrel::basic::EventData&) {
   ++turns_;

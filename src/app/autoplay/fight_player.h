@@ -4,7 +4,8 @@
 // card the fight refuses is not tried again that turn; a card choice from a list open on the screen
 // is answered first, with the first cards it may take; the turn ends when nothing is left to play,
 // or after kMaxPlaysPerTurn plays (a free card that draws what it discards could go on for ever).
-// A fight that reaches its turn limit is an endless fight and fails.
+// A fight that reaches its turn limit is an endless fight and fails. Choices in the hand are answered
+// through the battle screen's hand.
 #include <memory>
 #include <set>
 #include <string>
@@ -35,6 +36,9 @@ class FightPlayer {
  private:
   void onBattleStart(kestrel::basic::EventData&);
   void onMyTurnStart(kestrel::basic::EventData&);
+  // A choice in the hand, heard after the hand has opened it: the first cards of the hand, as many as
+  // asked, pressed and confirmed there, at once, as the choice's stand-in answered.
+  void onHandChoice(kestrel::basic::EventData& e);
   bool handDrawn() const;
   void playOrEndTurn();
   // Answers the card choice from a list as its stand-in did: the first cards it may take. False

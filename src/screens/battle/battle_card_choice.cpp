@@ -98,6 +98,9 @@ bool BattleCardView::countConfirms(std::size_t chosen) const {
 
 void BattleCardView::refreshCounter(std::size_t chosen) {
   if (engine::Button* ok = getUIButton(Child("drop/btn_ok").path())) ok->interactable = countConfirms(chosen);
+  if (engine::Text* count = getUIText(Child("drop/txt_count").path()))
+    count->text = std::to_string(chosen) + " / " + std::to_string(limitExitCount);
+  if (!dropUI || !dropUI->activeSelf()) return;  // the title is the open choice's
   const auto n = static_cast<std::int32_t>(chosen);
   const bool discard = buffParamsType == BuffParamType::SELECT_DROP_CARD;
   const std::string sprite = discard ? kDropTitle + std::to_string(n == limitExitCount ? 0 : limitExitCount)
@@ -115,8 +118,6 @@ void BattleCardView::refreshCounter(std::size_t chosen) {
     MultiLanguageExtensions::useLanguageFont(*text, key);
     text->text = withCount(MultiLanguageExtensions::getCurrentLan(key), limitExitCount);
   }
-  if (engine::Text* count = getUIText(Child("drop/txt_count").path()))
-    count->text = std::to_string(n) + " / " + std::to_string(limitExitCount);
 }
 
 void BattleCardView::confirmChoice() {

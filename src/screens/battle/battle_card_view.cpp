@@ -7,13 +7,13 @@
 #include "battle/battle_logic.h"
 #include "battle/battle_module.h"
 #include "battle/card_choices.h"
-#include "frame/global_coroutine.h"
 #include "frame/modules_manager.h"
 #include "platform/input/event_system.h"
 #include "platform/scene/template.h"
 #include "platform/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout/stack_layout_group.h"
+#include "screens/battle/card_fly_off.h"
 #include "screens/battle/hand_magnifier.h"
 #include "screens/battle/target_tips.h"
 #include "uikit/effect_sound.h"
@@ -128,6 +128,7 @@ void BattleCardView::clearCards() {
     nodes->clear();
   }
   selectedCardView = {};
+  dropingCards.clear();
   magnified_ = -1;
   if (dropUI) dropUI->SetActive(false);
   refreshCounter(0);
@@ -228,11 +229,9 @@ void BattleCardView::flyOff(CardNode removed) {
   if (CardUI* face = copy->GetComponentInChildren<CardUI>(true)) {
     face->showSelectEffect(false);
     face->transform().setLocalPosition({0, 0, 0});
-    engine::Ref<CardUI> burning = face;
-    if (auto* runner = kestrel::basic::GlobalCoroutine::instance)
-      runner->delayApply(static_cast<float>(kDissolveAfter), [burning] {
-        if (burning) burning->PlayDestoryEffect();
-      });
+    auto* burn = copy->AddComponent<CardFlyOff>();
+    burn->face = face;
+    burn->burnAt = engine::Time::time() + kDissolveAfter;
   }
   auto* tween = copy->AddComponent<SimpleTweenMap>();
   tween->uguiMode = false;

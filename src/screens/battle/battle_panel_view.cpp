@@ -12,8 +12,10 @@
 #include "frame/modules_manager.h"
 #include "uikit/effect_sound.h"
 #include "screens/battle/battle_failed_view.h"
+#include "screens/battle/card_target_arrow.h"
 #include "screens/battle/hero_ui.h"
 #include "screens/battle/monster_ui.h"
+#include "screens/battle/target_tips.h"
 
 namespace modules::battle {
 
@@ -61,7 +63,7 @@ void BattlePanelView::setUp() {
   finishTurn_->onClick.AddListener([this] { onFinishTurn(); });
   setFinishClickable(false);
   child("MyHPView").AddComponent<HeroUI>();
-  child("MyCards");
+  battleCardGroup = child("MyCards").GetComponent<BattleCardView>();
   child("topLayer/turn_tip");
 
   using kestrel::basic::Listener;
@@ -70,9 +72,13 @@ void BattlePanelView::setUp() {
   dispatcher->AddEventListener(BattleEvent::AddMyTurnCards, Listener::of(this, &BattlePanelView::onTurnCards));
   dispatcher->AddEventListener(BattleEvent::EnimyTurnStart, Listener::of(this, &BattlePanelView::onEnemyTurnStart));
   dispatcher->AddEventListener(BattleEvent::CreateEnemy, Listener::of(this, &BattlePanelView::onCreateEnemy));
+  dispatcher->AddEventListener(BattleEvent::UseCard, Listener::of(this, &BattlePanelView::onCardLeft));
+  dispatcher->AddEventListener(BattleEvent::DropCard, Listener::of(this, &BattlePanelView::onCardLeft));
 
   arrow_ = &child("topLayer/cardTargetArrow");
   arrow_->SetActive(false);
+  if (auto* arrow = arrow_->GetComponent<CardTargetArrow>())
+    arrow->OnSelectFinish = [] { events().DispatchEvent(BattleEvent::OnTargetArrowSelected, kestrel::basic::Args{}); };
   module()->logic->StartUseTargetArrow = [view = engine::Ref<BattlePanelView>(this)](engine::Vector3 at) {
     if (view) view->showTargetArrow(at);
   };
@@ -157,12 +163,19 @@ void BattlePanelView::onMyTurnStart(kestrel::basic::EventData&) {
 
 // Cards also arrive after the press (a turn's end buff that draws): they do not open the button again,
 // or a second press would end the turn twice.
-void BattlePanelView::onTurnCards(kestrel::basic::EventData&) {
+void BattlePanelView::onTurnCards(kestrel::basic::EventData& e) {
+  if (battleCardGroup) battleCardGroup->addCards(e.dataAs<CardList>());
   if (!turnFinishPressed_ && battleModel().battleTurnState == BattleTurnState::MY_TURN) setFinishClickable(true);
+}
+
+void BattlePanelView::onCardLeft(kestrel::basic::EventData& e) {
+  if (battleCardGroup) battleCardGroup->onUseCard(static_cast<std::size_t>(e.intVal));
+  clearTargetTips();
 }
 
 void BattlePanelView::onEnemyTurnStart(kestrel::basic::EventData&) {
   setFinishClickable(false);
+  if (battleCardGroup) battleCardGroup->clearCards();
   if (arrow_) arrow_->SetActive(false);
   if (cardDrawView_) cardDrawView_->hide();
   playBanner(TurnTipUI::StateEnum::ENEMY_START);
@@ -193,6 +206,7 @@ void BattlePanelView::showOutcome(bool won) {
   setFinishClickable(false);
   for (const auto& monster : battleModel().enemyStates)
     if (monster->roleObject) engine::Destroy(monster->roleObject.get());
+  if (battleCardGroup) battleCardGroup->clearCards();
   child("MyCards").SetActive(false);
   EffectSound::playSound(won ? kVictorySound : kDefeatSound);
   if (!won) BattleFailedView::create(gameObject()).Show(kestrel::basic::Args{false});

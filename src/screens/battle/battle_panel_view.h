@@ -13,6 +13,7 @@
 #include "platform/math.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widgets/button.h"
+#include "screens/battle/battle_card_view.h"
 #include "screens/battle/card_draw_view.h"
 #include "screens/battle/standard_card_sel_component.h"
 #include "screens/battle/turn_tip_ui.h"
@@ -56,6 +57,7 @@ class BattlePanelView : public BattlePanelScreen {
   engine::Ref<CardDrawView> cardDrawView_;
   engine::Ref<TurnTipUI> turnTipUI_;
   engine::Ref<StandardCardSelComponent> standardCardSelView_;
+  engine::Ref<BattleCardView> battleCardGroup;  // the hand
   bool finishClickable_ = false;
   bool turnFinishPressed_ = false;  // since the hero's turn started
 
@@ -68,6 +70,8 @@ class BattlePanelView : public BattlePanelScreen {
   void onBattleStart(kestrel::basic::EventData&);
   void onMyTurnStart(kestrel::basic::EventData&);
   void onTurnCards(kestrel::basic::EventData&);
+  // "UseCard" / "DropCard": the card flies off the hand and every target highlight goes off.
+  void onCardLeft(kestrel::basic::EventData&);
   void onEnemyTurnStart(kestrel::basic::EventData&);
   void onCreateEnemy(kestrel::basic::EventData&);
   void onTargetArrowSelected(kestrel::basic::EventData&);
