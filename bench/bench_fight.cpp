@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "battle/battle_event.h"
+#include "battle/card_choices.h"
 #include "battle/battle_module.h"
 #include "battle/battle_presentation.h"
 #include "battle_view/scene_presentation.h"
@@ -41,7 +42,6 @@
 #include "platform/ui/widgets/register_ui_components.h"
 #include "run/passport_module.h"
 #include "run/top_info_module.h"
-#include "stand_ins/card_choice_stand_in.h"
 
 namespace {
 
@@ -241,12 +241,20 @@ class Fight {
         BattleEvent::BattleFinish, kestrel::basic::Listener::of(this, &Fight::onFinish));
     kestrel::basic::EventDispatcher::globalDispatcher().AddEventListener(
         BattleEvent::CreateEnemy, kestrel::basic::Listener::of(this, &Fight::onCreateEnemy));
+    kestrel::basic::EventDispatcher::globalDispatcher().AddEventListener(
+        BattleEvent::StartSelectDropCard, kestrel::basic::Listener::of(this, &Fight::onHandChoice));
+    kestrel::basic::EventDispatcher::globalDispatcher().AddEventListener(
+        BattleEvent::ShowStandardCardView, kestrel::basic::Listener::of(this, &Fight::onPileChoice));
   }
   ~Fight() {
     kestrel::basic::EventDispatcher::globalDispatcher().RemoveEventListener(
         BattleEvent::BattleFinish, kestrel::basic::Listener::of(this, &Fight::onFinish));
     kestrel::basic::EventDispatcher::globalDispatcher().RemoveEventListener(
         BattleEvent::CreateEnemy, kestrel::basic::Listener::of(this, &Fight::onCreateEnemy));
+    kestrel::basic::EventDispatcher::globalDispatcher().RemoveEventListener(
+        BattleEvent::StartSelectDropCard, kestrel::basic::Listener::of(this, &Fight::onHandChoice));
+    kestrel::basic::EventDispatcher::globalDispatcher().RemoveEventListener(
+        BattleEvent::ShowStandardCardView, kestrel::basic::Listener::of(this, &Fight::onPileChoice));
     if (packs_.scratch) fs::remove_all(packs_.streaming);
     engine::PlayerPrefs::close();
   }
@@ -309,6 +317,16 @@ class Fight {
     ++(e.arg<bool>(0) ? won : lost);
   }
   void onCreateEnemy(kestrel::basic::EventData&) { ++monsters; }
+  // Real cards may ask for a choice; with no screen the fight takes the first cards it may.
+  void onHandChoice(kestrel::basic::EventData& e) {
+    const auto choice = modules::battle::HandCardChoice::of(e);
+    if (!modules::battle::answerUnasked(choice))
+      modules::battle::answerHandChoice(choice, modules::battle::firstCards(battle.model->myCurrentCardList, choice.count));
+  }
+  void onPileChoice(kestrel::basic::EventData& e) {
+    const auto choice = modules::battle::PileCardChoice::of(e);
+    modules::battle::answerPileChoice(choice, modules::battle::firstCards(choice.offered, choice.count));
+  }
 
  public:
   int won = 0, lost = 0;
@@ -325,7 +343,6 @@ class Fight {
   modules::passport::PassportModule passport;
   modules::topinfo::TopInfoModule topInfo;
   BattleModule battle;
-  standins::CardChoiceStandIn choices;  // real cards may ask for a choice
 };
 
 void playFights(benchmark::State& state, Fight& fight, const Setup& setup) {
