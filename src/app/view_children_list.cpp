@@ -8,6 +8,7 @@
 #include "screens/battle/card_target_arrow.h"
 #include "screens/battle/battle_panel_view.h"
 #include "screens/battle/battle_failed_view.h"
+#include "screens/battle/battle_keys.h"
 #include "screens/battle/card_draw_view.h"
 #include "screens/battle/standard_card_sel_component.h"
 #include "screens/battle/turn_tip_ui.h"
@@ -40,7 +41,8 @@ std::span<const kestrel::ui::ViewChildren* const> allViewChildren() {
                                                               &modules::battle::kTurnTipChildren,
                                                               &modules::battle::kBattleFailedChildren,
                                                               &modules::battle::kHandChildren,
-                                                              &modules::battle::kTargetArrowChildren};
+                                                              &modules::battle::kTargetArrowChildren,
+                                                              &modules::battle::kBattleKeysChildren};
   return kAll;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/scene/component_registry.h"
 #include "screens/alert_tip_view.h"
+#include "screens/battle/battle_keys.h"
 #include "screens/battle/buff_icon_item.h"
 #include "screens/battle/register_battle_dialogs.h"
 #include "screens/card_skill_tip_item.h"
@@ -26,6 +27,8 @@ void registerScreenComponents() {
   // Its buff and side come from the status view that lists it.
   registry.add<battle::BuffIconItem>("BuffIconItem", [](battle::BuffIconItem&, FieldReader&) {});
   battle::registerBattleDialogComponents();
+  // Its bindings come from the event system's keys, its buttons and hand from the screen.
+  registry.add<battle::BattleKeys>("BattleKeys", [](battle::BattleKeys&, FieldReader&) {});
 }
 
 }  // namespace modules

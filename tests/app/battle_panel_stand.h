@@ -4,6 +4,7 @@
 // stand. It counts the monsters' turns the fight starts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "battle/battle_event.h"
 #include "battle/battle_module.h"
 #include "boot_fixture.h"
+#include "data/base_data.h"
 #include "frame/modules_manager.h"
 #include "run/start_menu_module.h"
 #include "stand_ins/run_stand_ins.h"
@@ -27,10 +29,14 @@ class BattlePanelStand : public ::testing::Test {
   static constexpr std::int32_t kGroup = 1;  // the chapter's first fights
   static constexpr const char* kPanel = "gameroot/uiroot/battlePanel";
 
-  BattlePanelStand() {
+  // `layout`: the group's row of monsters the fight takes (NpcLayout's ID), else whichever the fight
+  // draws.
+  explicit BattlePanelStand(std::optional<std::int32_t> layout = std::nullopt) {
     app::launchGame();
     EXPECT_TRUE(game.runUntil([] { return startMenuUp(); }));
     standIns.emplace();  // the boot's modules forget every listener made before them
+    if (layout)
+      std::erase_if(BaseData::BattleMapBaseMap[kGroup], [&](const BattleMapBaseVo& row) { return row.fbID != *layout; });
     global().AddEventListener(BattleEvent::EnimyTurnStart, countEnemyTurns);
     fight = game.app.scheduler().start(app::enterFightShortcut(kGroup, 1));
     EXPECT_TRUE(game.runUntil([] { return handDrawn(); }, 1200)) << "the first hand was not drawn";

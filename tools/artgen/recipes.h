@@ -43,6 +43,7 @@ std::vector<Recipe> roleStatusRecipes();  // the role status views of a fight: H
 std::vector<Recipe> battlePanelRecipes();  // the fight screen's piles, energy orb and end-turn button
 std::vector<Recipe> bannerRecipes();     // the fight's banners, dialog close button, personality marks
 std::vector<Recipe> handRecipes();       // the hand's targeting arrow
+std::vector<Recipe> keyCapRecipes();      // the key cap on the hand's cards
 namespace cardface {
 std::vector<Recipe> cardFrameRecipes();  // the card face's body, kind frames and quality gilding
 std::vector<Recipe> cardMarkRecipes();   // its cost orb, select glows, unknown veil and dissolve
