@@ -7,6 +7,7 @@
 #include "stand_ins/run_stand_ins.h"
 #include "app/battle_dialogs_tour.h"
 #include "app/battle_panel_tour.h"
+#include "app/keys_tour.h"
 #include "app/boot/cg_movie.h"
 #include "app/hand_tour.h"
 #include "app/screen_centre.h"
@@ -154,6 +155,16 @@ int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& 
 
   // The role views: intents, blows and a buff's tip, each language over a fight of its own.
   if (!fightGroups().empty()) shootRoleViews(app, shot, fightGroups().back());
+
+  // The fight by keys over the first fight: the key caps of the hand and a card aimed by the keys.
+  if (!fightGroups().empty()) {
+    r3::shared::ModulesExtension::loadBattle(static_cast<std::int32_t>(modules::levels::LevelEventType::MONSTER),
+                                             fightGroups().front());
+    shootKeyAim(app, engine, shot);
+    kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(modules::battle::BattleEvent::ExitBattle,
+                                                                      kestrel::basic::Args{});
+    app.advanceSeconds(1);
+  }
   return pictures;
 }
 

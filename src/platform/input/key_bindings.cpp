@@ -30,6 +30,12 @@ std::optional<InputAction> KeyBindings::actionFor(SDL_Keycode key, Uint16 modifi
   return std::nullopt;
 }
 
+SDL_Keycode KeyBindings::keyFor(InputAction action) const {
+  for (const KeyBinding& b : bindings_)
+    if (b.action == action && !b.shift) return b.key;
+  return SDLK_UNKNOWN;
+}
+
 std::string KeyBindings::keyName(InputAction action) const {
   for (const KeyBinding& b : bindings_)
     if (b.action == action) return (b.shift ? "Shift+" : "") + std::string(SDL_GetKeyName(b.key));

@@ -27,6 +27,8 @@ class KeyBindings {
   static KeyBindings defaults();
 
   std::optional<InputAction> actionFor(SDL_Keycode key, Uint16 modifiers) const;
+  // The first key bound to the action (without Shift), SDLK_UNKNOWN when none is.
+  SDL_Keycode keyFor(InputAction action) const;
   // The name of the first key bound to the action ("1", "Return"), empty when none is.
   std::string keyName(InputAction action) const;
 
