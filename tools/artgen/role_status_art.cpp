@@ -121,23 +121,6 @@ void bubbleTail(cairo_t* cr, int w, int h) {
   cairo_fill(cr);
 }
 
-// A soft jade and gold glow behind the energy number while the hero has energy.
-void energyGlow(cairo_t* cr, int w, int h) {
-  glow(cr, w / 2.0, h / 2.0, w * 0.5, Rgb{0.40, 0.80, 0.62}, 0.8, {0.45, 0.55});
-  glow(cr, w / 2.0, h / 2.0, w * 0.28, mix(kGold, Rgb{1, 1, 1}, 0.4), 0.7, {0.5, 0.5});
-}
-
-// The energy's seal: a jade disc in a gold ring.
-void energySeal(cairo_t* cr, int w, int h) {
-  const double c = w / 2.0, r = w * 0.44;
-  cairo_arc(cr, c, h / 2.0, r, 0, 2 * kPi);
-  verticalGradient(cr, h, 0.30, 0.62, 0.48, 0.09, 0.30, 0.22);
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, 4);
-  source(cr, kGold);
-  cairo_stroke(cr);
-}
-
 }  // namespace
 
 std::vector<Recipe> roleStatusRecipes() {
@@ -145,8 +128,7 @@ std::vector<Recipe> roleStatusRecipes() {
       {"bar_track", 48, 24, 8, barTrack},        {"bar_rim", 48, 24, 8, barRim},
       {"bar_fill_jade", 48, 24, 0, barFillJade}, {"bar_drain", 48, 24, 0, barDrain},
       {"defence_badge", 96, 108, 0, defenceBadge}, {"target_ring", 360, 120, 0, targetRing},
-      {"bubble_tail", 40, 30, 0, bubbleTail},    {"energy_glow", 128, 128, 0, energyGlow},
-      {"energy_seal", 96, 96, 0, energySeal},
+      {"bubble_tail", 40, 30, 0, bubbleTail},
   };
 }
 

@@ -39,9 +39,6 @@ void HeroUI::bindHero() {
 void HeroUI::refresh() {
   if (!role_) return;
   refreshStatus();
-  if (engine::GameObject* energy = Child("texMP").findIn(gameObject()))
-    if (auto* text = energy->GetComponent<engine::Text>()) text->text = std::to_string(role_->mp);
-  if (engine::GameObject* glow = Child("eff_ui_energy").findIn(gameObject())) glow->SetActive(role_->mp > 0);
 }
 
 void HeroUI::onMpHpUpdate(EventData& e) {

@@ -1,5 +1,5 @@
 #pragma once
-// The hero's status view, bound to the battle panel's child "MyHPView": HP, energy, defence, buffs,
+// The hero's status view, bound to the battle panel's child "MyHPView": HP, defence, buffs,
 // the damage numbers of the hero's hurts, the target marker and the hero's speech bubble. Its
 // marker's place is where effects that fly to the hero aim.
 #include "screens/battle/role_status_view.h"
@@ -14,7 +14,7 @@ class HeroUI : public RoleStatusView {
   // Binds the view to the fight's hero and shows it; every frame it takes the hero of the fight now
   // on, which the screen may not have had when it came up.
   void bindHero();
-  // Numbers, bars, energy and buffs as the hero has them now.
+  // Numbers, bars and buffs as the hero has them now (the panel's orb shows the energy).
   void refresh();
 
  protected:

@@ -21,7 +21,7 @@ inline constexpr kestrel::ui::ViewChildren kRoleStatusChildren{"RoleStatusView",
 inline constexpr kestrel::ui::ViewChildren kHeroStatusChildren{"HeroUI", "uires.abd", kHeroStatusTemplate, "",
                                                                kRoleStatusPaths};
 
-inline constexpr std::string_view kHeroUIPaths[] = {"texMP", "eff_ui_energy", "avatar"};
+inline constexpr std::string_view kHeroUIPaths[] = {"avatar"};
 inline constexpr kestrel::ui::ViewChildren kHeroUIChildren{"HeroUI", "uires.abd", kHeroStatusTemplate, "",
                                                            kHeroUIPaths};
 
