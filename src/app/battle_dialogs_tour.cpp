@@ -2,12 +2,16 @@
 
 #include <utility>
 
+#include "battle/battle_event.h"
 #include "battle/battle_module.h"
 #include "battle/model/card_inst_vo.h"
 #include "data/base_data.h"
+#include "frame/event_dispatcher.h"
 #include "frame/modules_manager.h"
 #include "platform/scene/stage.h"
 #include "platform/scene/template.h"
+#include "run/levels/node_vo.h"
+#include "run/modules_extension.h"
 #include "run/setting_module.h"
 #include "run/top_info_module.h"
 #include "screens/battle/battle_failed_view.h"
@@ -41,7 +45,7 @@ engine::GameObject& stretchedHost(engine::GameObject& parent) {
 
 }  // namespace
 
-void shootBattleDialogs(engine::App& app, const TourShot& shot) {
+void shootBattleDialogs(engine::App& app, std::int32_t group, const TourShot& shot) {
   using modules::battle::TurnTipUI;
   auto both = [&](const std::string& name) {
     shot(name + "_1920x1080", 1920, 1080);
@@ -52,6 +56,9 @@ void shootBattleDialogs(engine::App& app, const TourShot& shot) {
     ModulesManager::setting->logic->changeOrLoadLanID(lanID);
     for (int i = 0; i < 600 && lanID != 0 && !ModulesManager::currentLanAb; ++i) app.runFrame();
     const std::string suffix = std::string("_") + language;
+    r3::shared::ModulesExtension::loadBattle(static_cast<std::int32_t>(modules::levels::LevelEventType::MONSTER),
+                                             group);
+    app.advanceSeconds(2.5);
     engine::GameObject& host = stretchedHost(*engine::Stage::current().Find("gameroot/uiroot"));
     engine::PackResolver resolver = ModulesManager::uiResolver();
 
@@ -91,7 +98,9 @@ void shootBattleDialogs(engine::App& app, const TourShot& shot) {
     app.runFrames(3);
     both("run_end_won" + suffix);
     engine::Destroy(&host);
-    app.runFrames(2);
+    kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(modules::battle::BattleEvent::ExitBattle,
+                                                                      kestrel::basic::Args{});
+    app.advanceSeconds(1);
   }
   ModulesManager::topInfo->model->personality = personality;
   ModulesManager::setting->logic->changeOrLoadLanID(0);

@@ -1,6 +1,7 @@
 #pragma once
 // The screenshot tour's pictures of the fight's dialogs and banners over a fight: the pile viewer,
 // the card choice from a list, each turn banner and the run-end screen lost and won.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -10,7 +11,8 @@ namespace app {
 
 using TourShot = std::function<void(const std::string& name, int width, int height)>;
 
-// In the three languages at 1920x1080 and 1280x720, over the fight now on screen.
-void shootBattleDialogs(engine::App& app, const TourShot& shot);
+// In the three languages at 1920x1080 and 1280x720, each over a fight of `group` built after its
+// language is set, so that the screen behind a dialog speaks the dialog's language.
+void shootBattleDialogs(engine::App& app, std::int32_t group, const TourShot& shot);
 
 }  // namespace app

@@ -143,15 +143,7 @@ int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& 
   if (!fightGroups().empty()) shootBattlePanel(app, fightGroups().front(), shot);
 
   // The fight's dialogs, banners and run-end screen over the first fight.
-  if (!fightGroups().empty()) {
-    r3::shared::ModulesExtension::loadBattle(static_cast<std::int32_t>(modules::levels::LevelEventType::MONSTER),
-                                             fightGroups().front());
-    app.advanceSeconds(2.5);
-    shootBattleDialogs(app, shot);
-    kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(modules::battle::BattleEvent::ExitBattle,
-                                                                      kestrel::basic::Args{});
-    app.advanceSeconds(1);
-  }
+  if (!fightGroups().empty()) shootBattleDialogs(app, fightGroups().front(), shot);
 
   // The role views: intents, blows and a buff's tip, each language over a fight of its own.
   if (!fightGroups().empty()) shootRoleViews(app, shot, fightGroups().back());
