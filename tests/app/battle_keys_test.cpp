@@ -92,6 +92,13 @@ TEST_F(BattleKeysTest, EachCardShowsItsKeyAndTheNumbersPlayTheCardsInOrder) {
   ASSERT_GE(other, 0) << "the hand needs a card that is not aimed";
   const auto played = model().myCurrentCardList[static_cast<std::size_t>(other)];
   press(keyOf(static_cast<std::size_t>(other)));
+  // The copy flying off shows no key: its key now names the card that took its place.
+  const engine::GameObject* flying = hand().gameObject().parent()->Find(BattleCardView::kNodeName);
+  ASSERT_NE(flying, nullptr) << "the played card flies off";
+  const auto* flyingFace = flying->GetComponentInChildren<modules::battle::CardUI>(true);
+  ASSERT_NE(flyingFace, nullptr);
+  const engine::GameObject* flyingKey = flyingFace->gameObject().Find(modules::battle::kKeyLabelName);
+  EXPECT_TRUE(!flyingKey || !flyingKey->activeInHierarchy());
   ASSERT_TRUE(hitsOver());
   stand.seconds(0.5);
   EXPECT_FALSE(aiming());

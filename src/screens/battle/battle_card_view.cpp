@@ -14,6 +14,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout/stack_layout_group.h"
 #include "screens/battle/card_fly_off.h"
+#include "screens/battle/hand_key_labels.h"
 #include "screens/battle/hand_magnifier.h"
 #include "screens/battle/target_tips.h"
 #include "uikit/effect_sound.h"
@@ -228,6 +229,8 @@ void BattleCardView::flyOff(CardNode removed) {
   copy->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
   if (CardUI* face = copy->GetComponentInChildren<CardUI>(true)) {
     face->showSelectEffect(false);
+    // The key it was played by belongs to the hand's place, not to the card leaving it.
+    if (engine::GameObject* keyLabel = face->gameObject().Find(kKeyLabelName)) keyLabel->SetActive(false);
     face->transform().setLocalPosition({0, 0, 0});
     auto* burn = copy->AddComponent<CardFlyOff>();
     burn->face = face;
