@@ -147,6 +147,12 @@ class StandardCardSelTest : public BattleDialogsTest {
     return stand.isVisible("standardCardSelView/cardGroupView/frame/scroll/grid/card" + std::to_string(index) +
                            "/eff_ui_select");
   }
+  // The number of the pick on a face, or "" while it shows none.
+  std::string pickNumber(int index) const {
+    const std::string mark = "standardCardSelView/cardGroupView/frame/scroll/grid/card" + std::to_string(index) +
+                             "/" + StandardCardSelComponent::kPickMarkName;
+    return stand.isVisible(mark) ? stand.text(mark + "/txt") : "";
+  }
   void confirm() { stand.click("standardCardSelView/cardGroupView/btn_confirm"); }
   bool canConfirm() const { return stand.isInteractable("standardCardSelView/cardGroupView/btn_confirm"); }
   bool isOpen() const { return stand.isVisible("standardCardSelView"); }
@@ -167,6 +173,8 @@ TEST_F(StandardCardSelTest, FewerCardsThanTheCountAreConfirmedOnceAllArePicked) 
   pick(0);
   EXPECT_EQ(counter(), "2/2");
   EXPECT_TRUE(glows(0) && glows(1));
+  EXPECT_EQ(pickNumber(1), "1");  // not by colour alone: each pick is numbered
+  EXPECT_EQ(pickNumber(0), "2");
   stand.screenshot("both picked");
   ASSERT_TRUE(canConfirm());
   confirm();
@@ -182,7 +190,9 @@ TEST_F(StandardCardSelTest, WithOnePickAnotherCardMovesThePickAndThePickedCardUn
   pick(2);
   EXPECT_EQ(counter(), "1/1");
   EXPECT_FALSE(glows(0));
+  EXPECT_EQ(pickNumber(0), "");
   EXPECT_TRUE(glows(2));
+  EXPECT_EQ(pickNumber(2), "1");
   pick(2);
   EXPECT_EQ(counter(), "0/1");
   EXPECT_FALSE(glows(2));

@@ -9,6 +9,7 @@
 #include "battle/battle_module.h"
 #include "frame/modules_manager.h"
 #include "platform/scene/template.h"
+#include "platform/ui/text.h"
 #include "screens/battle/dialog_dismiss.h"
 #include "screens/battle/view_from_template.h"
 #include "screens/card_skill_tip_item.h"
@@ -61,6 +62,7 @@ void StandardCardSelComponent::Show(const CardList& cards, int count) {
     face->name = "card" + std::to_string(i);
     face->transform().setLocalScale({kFaceScale, kFaceScale, 1});
     face->AddComponent<CardUI>();
+    engine::instantiateTemplate(kPickMarkTemplate, resolver, face);
     face->AddComponent<tipmanager::CardSkillTipItem>();
     face->AddComponent<ScrollViewContentDrag>();
   }
@@ -72,8 +74,15 @@ void StandardCardSelComponent::Show(const CardList& cards, int count) {
       },
       [self = engine::Ref<StandardCardSelComponent>(this)](BaseItemRender& item, const std::any& entry) {
         const auto* card = std::any_cast<std::shared_ptr<CardInstVo>>(&entry);
-        const bool picked = self && card && std::ranges::find(self->selectedCards, *card) != self->selectedCards.end();
+        const auto at = self && card ? std::ranges::find(self->selectedCards, *card) : CardList::const_iterator{};
+        const bool picked = self && card && at != self->selectedCards.end();
         if (engine::GameObject* glow = item.gameObject().Find("eff_ui_select")) glow->SetActive(picked);
+        // The glow alone would tell a pick by its colour; the badge also says which pick it is.
+        if (engine::GameObject* mark = item.gameObject().Find(kPickMarkName)) {
+          mark->SetActive(picked);
+          if (auto* number = picked ? mark->Find("txt")->GetComponent<engine::Text>() : nullptr)
+            number->text = std::to_string(at - self->selectedCards.begin() + 1);
+        }
       },
       ClickModeEnum::CLICK);
   redraw();

@@ -31,6 +31,8 @@ class StandardCardSelComponent : public engine::Cloneable<StandardCardSelCompone
   static constexpr const char* kTitleKey = "ui_standardCardSel_title";
   static constexpr const char* kInfoKey = "ui_standardCardSel_info";
   static constexpr float kFaceScale = 0.75f;
+  static constexpr const char* kPickMarkTemplate = "cardPickMark";  // the pick's number on a face
+  static constexpr const char* kPickMarkName = "pickMark";
 
   std::function<void()> OnDisableAction;  // whenever the dialog is hidden
   Confirm onSelConfirm;                   // the picks, in the order picked
