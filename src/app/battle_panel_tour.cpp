@@ -50,7 +50,7 @@ void shootBattlePanel(engine::App& app, std::int32_t group, const TourShot& shot
     both("fight_start" + suffix);
 
     runUntil(app, [] { return fight().battleTurnState == BattleTurnState::MY_TURN && !fight().myCurrentCardList.empty(); });
-    app.advanceSeconds(1.5);  // the cards have flown in and the turn's banner has gone
+    app.advanceSeconds(3.5);  // the cards have flown in and the turn's banner has gone
     both("fight_my_turn" + suffix);
 
     ModulesManager::battle->logic->finishTurn();
