@@ -26,8 +26,8 @@ void BattleKeys::Awake() {
                                                    {InputAction::OpenDrawPile, Child("btn_drawcard")},
                                                    {InputAction::OpenDiscardPile, Child("btn_discard")},
                                                    {InputAction::OpenConsumedPile, Child("btn_consumption")}};
-  for (const auto& [action, button] : buttons)
-    scope->on(action, *this, [this, button] {
+  for (const auto& entry : buttons)
+    scope->on(entry.first, *this, [this, button = entry.second] {
       press(button);
       return true;
     });
