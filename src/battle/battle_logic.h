@@ -57,6 +57,8 @@ class BattleLogic : public kestrel::ui::basic::BaseService {
   void refillDrawCardList();
   void ResetMyTurn();
   void enemyActTurn();
+  // The fight is won (looting) or lost (over): no turn starts any more.
+  bool fightDecided() const;
   void beforeAttack();
   void dropCurrentCard();
   // Adds cards to the hand during a turn: count from the draw pile, or count new instances of the

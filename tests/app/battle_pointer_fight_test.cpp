@@ -112,5 +112,16 @@ TEST_F(WholeFightByPointer, IsLostAndTheRunEndScreensButtonLeadsToTheStartMenu) 
   EXPECT_FALSE(modules::passport::PassportModel::hasRole());
 }
 
+TEST_F(WholeFightByPointer, IsLostForGoodWhenTheHeroFallsBeforeTheLastMonsterHasActed) {
+  // A hero of 1 HP kills one of the two and falls to the other's blow while the monsters' turn goes
+  // on: the lost fight must not turn into another turn of the hero's.
+  model().myState->setHp(1);
+  EXPECT_EQ(playOut(true), BattleTurnState::EXIT);
+  EXPECT_LE(model().myState->hp(), 0);
+  EXPECT_TRUE(stand.isVisible("battleFailedView/tileFaild"));
+  stand.seconds(10);
+  EXPECT_EQ(model().battleTurnState, BattleTurnState::EXIT);
+}
+
 }  // namespace
 }  // namespace battlepaneltest

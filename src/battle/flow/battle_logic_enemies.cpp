@@ -51,6 +51,11 @@ void BattleLogic::enemyActTurn() {
   beforeAttack();
 }
 
+bool BattleLogic::fightDecided() const {
+  const BattleTurnState state = battleModel().battleTurnState;
+  return state == BattleTurnState::LOOTING || state == BattleTurnState::EXIT;
+}
+
 void BattleLogic::beforeAttack() {
   for (const auto& monster : battleModel().enemyStates)
     if (!monster->isDead) enmActQueue.push_back(monster);
@@ -60,6 +65,9 @@ void BattleLogic::beforeAttack() {
 engine::Routine BattleLogic::executeAttack() {
   co_await engine::WaitForSeconds{kBeforeActSeconds};
   if (!ModulesManager::battle) co_return;
+  // A fight decided while the monsters act (the hero fell to an earlier one) ends their turn there:
+  // going on would start a hero's turn over the decided fight and keep it from ever ending.
+  if (battleLogic().fightDecided()) co_return;
   std::shared_ptr<MonsterLogic> monster;
   for (auto& queue = battleLogic().enmActQueue; !queue.empty() && !monster;) {
     if (!queue.front()->isDead) monster = queue.front();
@@ -80,7 +88,7 @@ engine::Routine BattleLogic::executeAttack() {
     if (!each->isDead) each->updateBuffsEveryTurn(BuffCountDownType::AFTER_SELF_TEAM_ATTACK);
   battleLogic().ResetMyTurn();
   if (model.myState) model.myState->updateBuffsEveryTurn(BuffCountDownType::AFTER_TARGET_TEAM_ATTACK);
-  if (!model.allEnmDead) battleLogic().heroActTurn();
+  if (!model.allEnmDead && !battleLogic().fightDecided()) battleLogic().heroActTurn();
 }
 
 float BattleLogic::enemyRealAttack(const std::shared_ptr<MonsterLogic>& monster, const SkillBaseVo* skill,
