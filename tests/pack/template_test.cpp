@@ -42,6 +42,7 @@ class Probe : public engine::Component {
 
  protected:
   void Awake() override {
+    if (label == "refuse to wake") throw std::runtime_error("the probe misses a child it needs");
     awoken = true;
     refsSetAtAwake = bool(target) && bool(partner);
     childrenAtAwake = gameObject().childCount();
@@ -228,6 +229,9 @@ TEST_F(TemplateTest, ErrorsNameTheTemplateTheObjectAndTheProblem) {
         {"slot", R"({"children": [{"name": "x", "components": [{"type": "Probe"}]}]})"}},
        {"'set' of template 'slot': no component 'Nope' on 'x'"}},
       {{}, {"no template 'main'"}},
+      // A component that cannot work with the template fails the template when it wakes.
+      {{{"main", R"({"children": [{"name": "x", "components": [{"type": "Probe", "label": "refuse to wake"}]}]})"}},
+       {"template 'main': ", "the probe misses a child it needs"}},
   };
   for (const Case& c : cases) {
     InlineAssets assets(c.templates);

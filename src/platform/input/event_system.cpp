@@ -61,6 +61,8 @@ EventSystem::EventSystem(Stage& stage, ScreenToWorld screenToWorld)
 
 EventSystem::~EventSystem() { gCurrent = nullptr; }
 
+bool EventSystem::isRunning() { return gCurrent != nullptr; }
+
 EventSystem& EventSystem::current() {
   if (!gCurrent) throw std::logic_error("no EventSystem is running");
   return *gCurrent;

@@ -33,6 +33,8 @@ class EventSystem : public StageService {
 
   // The event system of the running stage; throws std::logic_error when there is none.
   static EventSystem& current();
+  // Whether one exists: a scene built without a running game (a tool, a fuzzer) has no pointer.
+  static bool isRunning();
 
   // Input as if from the window; it takes effect, in order, at the next frame's input phase.
   void injectPointerMove(Vector2 screenPosition);

@@ -44,7 +44,17 @@ class TemplateBuilder {
       if (first_) Destroy(first_);
       throw;
     }
-    root->SetActive(rootActive);
+    // Waking the components up is part of building: one that cannot work with this template (a
+    // child it needs is missing) fails the template, and nothing of it is left on the stage.
+    try {
+      root->SetActive(rootActive);
+    } catch (const TemplateError&) {
+      Destroy(root);
+      throw;
+    } catch (const std::exception& e) {
+      Destroy(root);
+      throw TemplateError("template '" + scope.templateName + "': " + e.what());
+    }
     return root;
   }
 

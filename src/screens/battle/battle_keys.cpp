@@ -11,7 +11,8 @@ using engine::InputAction;
 }  // namespace
 
 void BattleKeys::Awake() {
-  keyNames_ = handKeyNames(engine::EventSystem::current().keyBindings);
+  // A screen built without a running game (a tool) has no keys to name.
+  if (engine::EventSystem::isRunning()) keyNames_ = handKeyNames(engine::EventSystem::current().keyBindings);
   auto* scope = GetComponent<engine::ActionScope>();
   if (!scope) scope = gameObject().AddComponent<engine::ActionScope>();
   for (int i = 0; i < engine::kHandCardActions; ++i)

@@ -45,6 +45,7 @@ engine::Vector2 CardTargetArrow::curveAt(engine::Vector2 to, float t) const {
 }
 
 void CardTargetArrow::place() {
+  if (!engine::EventSystem::isRunning()) return;  // no pointer to follow
   const engine::Vector2 to = transform().InverseTransformPoint(engine::EventSystem::current().pointerWorldPosition());
   const auto n = static_cast<float>(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) {
