@@ -5,11 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "app/tour_shot.h"
 #include "platform/app.h"
 
 namespace app {
-
-using TourShot = std::function<void(const std::string& name, int width, int height)>;
 
 // In the three languages at 1920x1080 and 1280x720, each over a fight of `group` built after its
 // language is set, so that the screen behind a dialog speaks the dialog's language.

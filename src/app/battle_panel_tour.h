@@ -3,7 +3,7 @@
 // hero's turn with a hand, and the monsters' turn.
 #include <cstdint>
 
-#include "app/battle_dialogs_tour.h"
+#include "app/tour_shot.h"
 #include "platform/app.h"
 
 namespace app {

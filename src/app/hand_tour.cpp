@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/screen_centre.h"
+#include "app/tour_fight.h"
 #include "battle/battle_event.h"
 #include "battle/battle_logic.h"
 #include "battle/battle_module.h"
@@ -17,18 +18,11 @@
 #include "platform/scene/stage.h"
 #include "run/levels/node_vo.h"
 #include "run/modules_extension.h"
-#include "run/setting_module.h"
 #include "screens/battle/battle_card_view.h"
 #include "screens/battle/battle_panel_view.h"
 #include "stand_ins/run_stand_ins.h"
 
 namespace app {
-
-namespace {
-
-constexpr int kFrameLimit = 1200;
-
-}  // namespace
 
 void shootHand(engine::App& app, EngineSetup& engine, const TourShot& shot, const std::function<void()>& beginRun) {
   const standins::RunStandIns standIns;
@@ -36,11 +30,7 @@ void shootHand(engine::App& app, EngineSetup& engine, const TourShot& shot, cons
   using modules::battle::battleModel;
   r3::shared::ModulesExtension::loadBattle(static_cast<std::int32_t>(modules::levels::LevelEventType::MONSTER),
                                            BaseData::BattleMapBaseMap.begin()->first);
-  for (int i = 0; i < kFrameLimit && !(battleModel().battleTurnState == modules::battle::BattleTurnState::MY_TURN &&
-                                       !battleModel().myCurrentCardList.empty());
-       ++i)
-    app.runFrame();
-  app.advanceSeconds(2.5);  // the turn's banner has gone
+  untilFirstHand(app);
   auto* panel = ModulesManager::battle->getPanel();
   if (!panel) throw std::runtime_error("the battle screen did not come up");
   auto* hand =
@@ -55,11 +45,7 @@ void shootHand(engine::App& app, EngineSetup& engine, const TourShot& shot, cons
       break;
     }
 
-  for (const auto& [lanID, lan] : {std::pair{0, "zh_cn"}, std::pair{1, "zh_tw"}, std::pair{2, "en"}}) {
-    ModulesManager::setting->logic->changeOrLoadLanID(lanID);
-    for (int i = 0; i < kFrameLimit && lanID != 0 && !ModulesManager::currentLanAb; ++i) app.runFrame();
-    kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(modules::battle::BattleEvent::UpdateTurnCards,
-                                                                      kestrel::basic::Args{});
+  inEachLanguage(app, [&](const char* lan) {
     for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
       engine.render.display().resize(w, h);
       app.runFrames(3);
@@ -68,8 +54,7 @@ void shootHand(engine::App& app, EngineSetup& engine, const TourShot& shot, cons
       const std::string size = std::to_string(w) + "x" + std::to_string(h);
       shot(std::string("hand_magnified_") + lan + "_" + size, w, h);
     }
-  }
-  ModulesManager::setting->logic->changeOrLoadLanID(0);
+  });
   engine.render.display().resize(1920, 1080);
   app.runFrames(3);
   kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(modules::battle::BattleEvent::UpdateTurnCards,
@@ -109,25 +94,19 @@ void shootHand(engine::App& app, EngineSetup& engine, const TourShot& shot, cons
   // The discard choice of two cards with one chosen, asked again in each language; the choice
   // gives its cards back.
   const modules::battle::SelectCardsCallback keep = [](modules::battle::CardList&) {};
-  for (const auto& [lanID, lan] : {std::pair{0, "zh_cn"}, std::pair{1, "zh_tw"}, std::pair{2, "en"}}) {
-    ModulesManager::setting->logic->changeOrLoadLanID(lanID);
-    for (int i = 0; i < kFrameLimit && lanID != 0 && !ModulesManager::currentLanAb; ++i) app.runFrame();
-    kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(modules::battle::BattleEvent::UpdateTurnCards,
-                                                                      kestrel::basic::Args{});
+  inEachLanguage(app, [&](const char* lan) {
     kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(
         modules::battle::BattleEvent::StartSelectDropCard,
         kestrel::basic::Args{std::int32_t{2}, false, keep, true,
                              std::int32_t{BuffParamType::SELECT_DROP_CARD}});
     hand->pressCard(0);
     app.runFrames(30);
-    shot(std::string("hand_discard_") + lan + "_1920x1080", 1920, 1080);
-    shot(std::string("hand_discard_") + lan + "_1280x720", 1280, 720);
+    shootBothSizes(shot, std::string("hand_discard_") + lan);
     engine.render.display().resize(1920, 1080);
     hand->pressCard(0);
     hand->confirmChoice();
     app.runFrames(3);
-  }
-  ModulesManager::setting->logic->changeOrLoadLanID(0);
+  });
   kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(modules::battle::BattleEvent::ExitBattle,
                                                                     kestrel::basic::Args{});
   app.advanceSeconds(1);

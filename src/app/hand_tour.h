@@ -6,10 +6,9 @@
 #include <string>
 
 #include "app/engine_setup.h"
+#include "app/tour_shot.h"
 
 namespace app {
-
-using TourShot = std::function<void(const std::string& name, int width, int height)>;
 
 // From a game without a run: begins one with `beginRun` under the run's stand-ins, plays the first
 // fight of the first battle map group on the battle screen to its first hand and shoots the states.

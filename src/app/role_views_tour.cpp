@@ -2,21 +2,17 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 
+#include "app/tour_fight.h"
 #include "battle/battle_event.h"
 #include "battle/battle_module.h"
 #include "battle/model/buff_vo.h"
 #include "data/base_data.h"
-#include "frame/commands.h"
 #include "frame/event_dispatcher.h"
 #include "frame/modules_manager.h"
 #include "platform/input/event_system.h"
 #include "platform/render/camera.h"
 #include "platform/scene/stage.h"
-#include "run/levels/node_vo.h"
-#include "run/modules_extension.h"
-#include "run/setting_module.h"
 
 namespace app {
 
@@ -67,29 +63,17 @@ void hoverAHeroBuff(engine::App& app) {
 }  // namespace
 
 void shootRoleViews(engine::App& app, const TourShot& shot, std::int32_t group) {
-  auto both = [&](const std::string& name) {
-    shot(name + "_1920x1080", 1920, 1080);
-    shot(name + "_1280x720", 1280, 720);
-  };
-  for (const auto& [lanID, language] : {std::pair{0, "zh_cn"}, std::pair{1, "zh_tw"}, std::pair{2, "en"}}) {
-    ModulesManager::setting->logic->changeOrLoadLanID(lanID);
-    for (int i = 0; i < 600 && lanID != 0 && !ModulesManager::currentLanAb; ++i) app.runFrame();
-    const std::string suffix = std::string("_") + language;
-    r3::shared::ModulesExtension::loadBattle(static_cast<std::int32_t>(modules::levels::LevelEventType::MONSTER),
-                                             group);
-    app.advanceSeconds(2.5);
-    if (!ModulesManager::battle) continue;
+  forEachLanguageOverAFight(app, group, [&](const TourLanguage& language) {
+    const std::string suffix = std::string("_") + language.name;
+    app.advanceSeconds(4.5);  // the hero's turn has come and its banner has gone
     showIntentsAndBlows();
     app.advanceSeconds(0.3);
-    both("role_views" + suffix);
+    shootBothSizes(shot, "role_views" + suffix);
     hoverAHeroBuff(app);
     app.runFrames(3);
-    both("role_buff_tip" + suffix);
+    shootBothSizes(shot, "role_buff_tip" + suffix);
     engine::EventSystem::current().injectPointerMove({5, 5});
-    events().DispatchEvent(BattleEvent::ExitBattle, Args{});
-    app.advanceSeconds(1);
-  }
-  ModulesManager::setting->logic->changeOrLoadLanID(0);
+  });
 }
 
 }  // namespace app

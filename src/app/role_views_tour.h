@@ -4,7 +4,7 @@
 // the tip of a hero's buff under the pointer.
 #include <cstdint>
 
-#include "app/battle_dialogs_tour.h"
+#include "app/tour_shot.h"
 
 namespace app {
 

@@ -11,6 +11,7 @@
 #include "app/boot/cg_movie.h"
 #include "app/hand_tour.h"
 #include "app/screen_centre.h"
+#include "app/tour_shot.h"
 #include "app/role_views_tour.h"
 #include "battle/battle_event.h"
 #include "data/base_data.h"
@@ -109,18 +110,14 @@ int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& 
 
   // The card faces of every kind, quality and state, in each language and at both screen sizes.
   kestrel::ui::HideViewCmd(ModuleEnum::START_MENU).execute();
-  for (const auto& [lanID, name] : {std::pair{0, "zh_cn"}, std::pair{1, "zh_tw"}, std::pair{2, "en"}}) {
-    ModulesManager::setting->logic->changeOrLoadLanID(lanID);
-    for (int i = 0; i < kBootFrameLimit && lanID != 0 && !ModulesManager::currentLanAb; ++i) app.runFrame();
+  forEachTourLanguage(app, [&](const TourLanguage& language) {
     engine::GameObject& faces = modules::battle::showCardFaceGallery(*engine::Stage::current().Find("gameroot/uiroot"));
     app.runFrames(2);
-    shot(std::string("card_faces_") + name + "_1920x1080", 1920, 1080);
-    shot(std::string("card_faces_") + name + "_1280x720", 1280, 720);
+    shootBothSizes(shot, std::string("card_faces_") + language.name);
     engine::Destroy(&faces);
     engine.render.display().resize(1920, 1080);
     app.runFrames(2);
-  }
-  ModulesManager::setting->logic->changeOrLoadLanID(0);
+  });
 
   // The battle screen's hand: magnified, aiming, its keyword tip and its discard choice.
   shootHand(app, engine, shot, [&app] { beginRun(app); });

@@ -24,7 +24,7 @@ constexpr const char* kHeroBody = "hero";
 constexpr const char* kHeroLook = "currentRole";
 // Where the hero's feet stand, in the layout's units (the 1920 x 1080 screen from its top-left): on
 // the left half, on the monsters' ground line, above the hero's status view.
-constexpr engine::Vector2 kHeroFeet{480, 830};
+constexpr engine::Vector2 kHeroFeet{480, 760};
 
 kestrel::basic::EventDispatcher& events() { return kestrel::basic::EventDispatcher::globalDispatcher(); }
 }  // namespace

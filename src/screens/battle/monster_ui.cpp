@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/pack/pack_resolver.h"
 #include "platform/physics/box_collider_2d.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/template.h"
 #include "platform/ui/text.h"
 #include "screens/battle/display_state_effect.h"
@@ -35,13 +36,24 @@ const MonsterBaseVo* recordOf(const MonsterLogic& monster) {
   return found == BaseData::MonsterBaseMap.end() ? nullptr : &found->second;
 }
 
-// The bottom and the top of a body's box in the world (its place when it has no box).
+// The bottom of a body's box in the world and the top of the body: of its box or of its picture,
+// whichever is higher, since a tall monster's picture rises above the box the pointer hits (its
+// place when it has neither).
 std::pair<engine::Vector3, engine::Vector3> feetAndHead(const engine::GameObject& body) {
   const engine::Vector3 at = body.transform().position();
   const auto* box = body.GetComponent<engine::BoxCollider2D>();
-  if (!box) return {at, at};
-  return {{at.x + box->offset.x, at.y + box->offset.y - box->size.y * 0.5f, at.z},
-          {at.x + box->offset.x, at.y + box->offset.y + box->size.y * 0.5f, at.z}};
+  engine::Vector3 feet = at;
+  engine::Vector3 head = at;
+  if (box) {
+    feet = {at.x + box->offset.x, at.y + box->offset.y - box->size.y * 0.5f, at.z};
+    head = {feet.x, at.y + box->offset.y + box->size.y * 0.5f, at.z};
+  }
+  if (const auto* picture = body.GetComponentInChildren<engine::SpriteRenderer>(); picture && picture->sprite) {
+    const engine::Transform& place = picture->gameObject().transform();
+    const float top = place.position().y + picture->size().y * 0.5f * place.lossyScale().y;
+    if (top > head.y) head.y = top;
+  }
+  return {feet, head};
 }
 
 }  // namespace
