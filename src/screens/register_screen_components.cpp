@@ -8,6 +8,7 @@
 #include "screens/card_skill_tip_item.h"
 #include "screens/comm_tip_item.h"
 #include "screens/flash_tip_view.h"
+#include "screens/topbar/register_topbar_components.h"
 #include "uikit/curve_json.h"
 
 namespace modules {
@@ -29,6 +30,7 @@ void registerScreenComponents() {
   battle::registerBattleDialogComponents();
   // Its bindings come from the event system's keys, its buttons and hand from the screen.
   registry.add<battle::BattleKeys>("BattleKeys", [](battle::BattleKeys&, FieldReader&) {});
+  topinfo::registerTopBarComponents();
 }
 
 }  // namespace modules

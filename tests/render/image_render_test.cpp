@@ -267,6 +267,41 @@ TEST_F(ImageRender, FilledImagesShowTheirPartOfTheSpriteInPlace) {
   }
 }
 
+// A chart's sector grows out of its pivot: the whole picture, shrunk to its share about that point.
+TEST_F(ImageRender, GrowFillDrawsTheWholePictureAtItsShareAboutThePivot) {
+  auto sprite = rendertest::paintedSprite(
+      100, 100, [](int x, int y) { return y < 50 ? (x < 50 ? kRed : kGreen) : (x < 50 ? kBlue : kWhite); });
+  struct Case {
+    const char* name;
+    engine::Vector2 pivot;
+    float percent;
+    std::vector<Probe> probes;
+  };
+  // The image covers (100, 100)-(300, 300) whatever its pivot.
+  const Case cases[] = {
+      {"half about the centre",
+       {0.5f, 0.5f},
+       0.5f,
+       {{160, 160, kRed}, {240, 160, kGreen}, {160, 240, kBlue}, {240, 240, kWhite}, {140, 200, kBlack},
+        {200, 260, kBlack}}},
+      {"half about the top left", {0, 1}, 0.5f, {{125, 125, kRed}, {175, 175, kWhite}, {210, 150, kBlack}}},
+      {"beyond the whole is the whole", {0.5f, 0.5f}, 3, {{110, 110, kRed}, {290, 290, kWhite}, {310, 200, kBlack}}},
+      {"nothing", {0.5f, 0.5f}, 0, {{150, 150, kBlack}, {250, 250, kBlack}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Image* image = addImage("grown", {100, 100, 200, 200}, Color::white());
+    engine::RectTransform& r = *image->rectTransform();
+    r.pivot = c.pivot;
+    r.anchoredPosition = {100 + 200 * c.pivot.x, -100 - 200 * (1 - c.pivot.y)};
+    image->sprite = sprite;
+    image->material.mode = engine::Material::Mode::GrowFill;
+    image->material.percent = c.percent;
+    expectProbes(frame(), c.probes);
+    engine::Destroy(&image->gameObject());
+  }
+}
+
 TEST_F(ImageRender, CanvasGroupAlphasMultiplyDownTheTree) {
   struct Case {
     std::vector<float> groupAlphas;  // outermost first

@@ -44,6 +44,7 @@ std::vector<Recipe> battlePanelRecipes();  // the fight screen's piles, energy o
 std::vector<Recipe> bannerRecipes();     // the fight's banners, dialog close button, personality marks
 std::vector<Recipe> handRecipes();       // the hand's targeting arrow
 std::vector<Recipe> keyCapRecipes();      // the key cap on the hand's cards
+std::vector<Recipe> topBarRecipes();      // the run's top bar: band, personality hexagon, slots, signs
 namespace cardface {
 std::vector<Recipe> cardFrameRecipes();  // the card face's body, kind frames and quality gilding
 std::vector<Recipe> cardMarkRecipes();   // its cost orb, select glows, unknown veil and dissolve

@@ -19,7 +19,8 @@ void readGraphic(Graphic& g, FieldReader& r) {
                              {{"Normal", Material::Mode::Normal},
                               {"Grey", Material::Mode::Grey},
                               {"SectorFill", Material::Mode::SectorFill},
-                              {"Dissolve", Material::Mode::Dissolve}});
+                              {"Dissolve", Material::Mode::Dissolve},
+                              {"GrowFill", Material::Mode::GrowFill}});
 }
 
 void readImage(Image& image, FieldReader& r) {

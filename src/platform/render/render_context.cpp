@@ -96,6 +96,7 @@ RenderContext::Resolved RenderContext::resolve(const SurfacePtr& pixels, const P
     }
     case Material::Mode::Normal:
     case Material::Mode::SectorFill:
+    case Material::Mode::GrowFill:
       break;
   }
   c.a *= alpha_;

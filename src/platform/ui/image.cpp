@@ -71,10 +71,19 @@ void Image::draw(RenderContext& context) const {
   const Rect rect = r->rect();
   if (material.mode == Material::Mode::SectorFill)
     return drawRadial(context, aspectFitted(rect), FillOrigin::Top, true, material.percent);
+  if (material.mode == Material::Mode::GrowFill) return drawGrown(context, aspectFitted(rect));
   if (imageType == Type::Sliced && sprite && sprite->hasBorder()) return drawSliced(context, rect);
   if (imageType == Type::Filled) return drawFilled(context, aspectFitted(rect));
   const Rect source = sprite ? sprite->rect : Rect{};
   context.draw(sprite ? sprite->pixels : nullptr, r->localToWorld(), {aspectFitted(rect), source}, {color, material});
+}
+
+void Image::drawGrown(RenderContext& context, const Rect& rect) const {
+  const float share = clamp01(material.percent);
+  if (share <= 0 || !sprite) return;
+  // The local rectangle has the pivot at its origin.
+  const Rect grown{rect.x * share, rect.y * share, rect.width * share, rect.height * share};
+  context.draw(sprite->pixels, rectTransform()->localToWorld(), {grown, sprite->rect}, {color, material});
 }
 
 void Image::drawSliced(RenderContext& context, const Rect& rect) const {

@@ -43,6 +43,7 @@ class Image : public Cloneable<Image, Graphic>, public ILayoutElement {
   void drawSliced(RenderContext& context, const Rect& rect) const;
   void drawFilled(RenderContext& context, const Rect& rect) const;
   void drawRadial(RenderContext& context, const Rect& rect, FillOrigin origin, bool clockwise, float amount) const;
+  void drawGrown(RenderContext& context, const Rect& rect) const;
 };
 
 }  // namespace engine

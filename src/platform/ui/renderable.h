@@ -31,9 +31,11 @@ class Renderable : public Component {
 
 // Render modes of interface pictures: a small closed set instead of shader programs.
 struct Material {
-  enum class Mode { Normal, Grey, SectorFill, Dissolve };
+  enum class Mode { Normal, Grey, SectorFill, Dissolve, GrowFill };
   Mode mode = Mode::Normal;
-  float percent = 1;         // "_percent": SectorFill's filled share, clockwise from the top
+  // "_percent": SectorFill's filled share, clockwise from the top; GrowFill's share of the picture's
+  // size, grown out of its pivot (a chart's sector reaching out from the centre)
+  float percent = 1;
   double onEnableTime = 0;   // "_OnEnableTime": when Dissolve started, in game time
   friend bool operator==(const Material&, const Material&) = default;
 };
