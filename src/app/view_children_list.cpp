@@ -18,6 +18,7 @@
 #include "screens/comm_tip_view.h"
 #include "screens/start_menu_view.h"
 #include "screens/tip_manager_module.h"
+#include "screens/topbar/slot_children.h"
 
 namespace app {
 
@@ -42,7 +43,9 @@ std::span<const kestrel::ui::ViewChildren* const> allViewChildren() {
                                                               &modules::battle::kBattleFailedChildren,
                                                               &modules::battle::kHandChildren,
                                                               &modules::battle::kTargetArrowChildren,
-                                                              &modules::battle::kBattleKeysChildren};
+                                                              &modules::battle::kBattleKeysChildren,
+                                                              &modules::topinfo::kDrugSlotChildren,
+                                                              &modules::topinfo::kMagicWeaponSlotChildren};
   return kAll;
 }
 

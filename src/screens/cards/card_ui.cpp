@@ -38,6 +38,7 @@ ShownCard ShownCard::of(const std::any& entry) {
   if (const auto* instance = std::any_cast<std::shared_ptr<const CardInstVo>>(&entry))
     return {instance->get(), *instance};
   if (const auto* record = std::any_cast<const CardBaseVo*>(&entry)) return {*record, nullptr};
+  if (const auto* record = std::any_cast<std::shared_ptr<const CardBaseVo>>(&entry)) return {record->get(), nullptr};
   if (const auto* id = std::any_cast<int>(&entry)) {
     const auto found = BaseData::CardBaseMap.find(*id);
     if (found != BaseData::CardBaseMap.end()) return {&found->second, nullptr};

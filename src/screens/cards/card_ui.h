@@ -16,8 +16,8 @@ struct ShownCard {
   const CardBaseVo* card = nullptr;  // null: nothing that names a card
   std::shared_ptr<const CardInstVo> instance;
 
-  // An instance (std::shared_ptr<CardInstVo>), a record (const CardBaseVo*) or a boxed card ID
-  // (int) looked up in the card table.
+  // An instance (std::shared_ptr<CardInstVo>), a record (const CardBaseVo*, or an elixir slot's
+  // std::shared_ptr<const CardBaseVo>) or a boxed card ID (int) looked up in the card table.
   static ShownCard of(const std::any& entry);
 };
 
