@@ -328,6 +328,54 @@ TEST_F(TemplateTest, AnIncludeSetsComponentsInsideTheIncludedTreeAndLeavesTheTem
       << "references inside an include start at its own root";
 }
 
+// Templates parsed once and handed out as the same JSON each time, as a pack does; one can be put
+// in anew, as a language pack put in front of another does.
+class HeldAssets : public InlineAssets {
+ public:
+  using InlineAssets::InlineAssets;
+  std::shared_ptr<const json> templateJson(std::string_view name) override {
+    auto& doc = held_[std::string(name)];
+    if (!doc) doc = InlineAssets::templateJson(name);
+    return doc;
+  }
+  void replace(const std::string& name, const std::string& text) {
+    held_[name] = std::make_shared<const json>(json::parse(text));
+  }
+
+ private:
+  std::map<std::string, std::shared_ptr<const json>> held_;
+};
+
+TEST_F(TemplateTest, ATemplateBuiltAgainGivesItsOwnTreeAndFollowsAChangedInclude) {
+  HeldAssets assets({
+      {"label", R"({"components": [{"type": "Probe", "label": "old"}]})"},
+      {"main", R"({"components": [{"type": "Probe", "target": "badge", "partner": "badge"}],
+                   "children": [{"template": "label", "name": "badge", "rect": "top 0,0 10x10"}]})"},
+  });
+  GameObject* first = engine::instantiateTemplate("main", assets, canvas);
+  GameObject* second = engine::instantiateTemplate("main", assets, canvas);
+  ASSERT_NE(first, second);
+  for (GameObject* root : {first, second}) {
+    const auto* probe = root->GetComponent<Probe>();
+    EXPECT_EQ(probe->target.get(), root->Find("badge")) << "references point into the tree they were built in";
+    EXPECT_EQ(probe->partner.get(), root->Find("badge")->GetComponent<Probe>());
+    EXPECT_TRUE(probe->refsSetAtAwake);
+    EXPECT_EQ(root->Find("badge")->GetComponent<Probe>()->label, "old");
+    EXPECT_EQ(root->Find("badge")->rectTransform()->sizeDelta, (Vector2{10, 10}));
+  }
+
+  assets.replace("label", R"({"components": [{"type": "Probe", "label": "new"}]})");
+  GameObject* third = engine::instantiateTemplate("main", assets, canvas);
+  EXPECT_EQ(third->Find("badge")->GetComponent<Probe>()->label, "new") << "the changed include is read";
+  assets.replace("label", R"({"components": [{"type": "Probe", "lable": "typo"}]})");
+  for (int attempt = 0; attempt < 2; ++attempt)
+    EXPECT_THAT([&] { engine::instantiateTemplate("main", assets, canvas); },
+                ::testing::ThrowsMessage<TemplateError>(HasSubstr("lable")))
+        << "a damaged include fails each build, and the failed builds leave nothing behind";
+  app.runFrame();
+  EXPECT_EQ(canvas->childCount(), 3u);
+}
+
 // A chain of `levels` objects named "o" below an unnamed root, ending in `leaf` when given.
 std::string chain(int levels, const std::string& leaf = "") {
   std::string text = "{";
