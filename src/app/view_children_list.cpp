@@ -14,6 +14,7 @@
 #include "screens/battle/turn_tip_ui.h"
 #include "screens/card_skill_tip_view.h"
 #include "screens/cards/card_face_children.h"
+#include "screens/cards/chapter_magicweapon_ui.h"
 #include "screens/battle/role_view_children.h"
 #include "screens/comm_tip_view.h"
 #include "screens/start_menu_view.h"
@@ -45,7 +46,8 @@ std::span<const kestrel::ui::ViewChildren* const> allViewChildren() {
                                                               &modules::battle::kTargetArrowChildren,
                                                               &modules::battle::kBattleKeysChildren,
                                                               &modules::topinfo::kDrugSlotChildren,
-                                                              &modules::topinfo::kMagicWeaponSlotChildren};
+                                                              &modules::topinfo::kMagicWeaponSlotChildren,
+                                                              &modules::battle::kChapterMagicweaponChildren};
   return kAll;
 }
 

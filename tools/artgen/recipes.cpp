@@ -56,7 +56,7 @@ const std::vector<Recipe>& recipes() {
     std::vector<Recipe> joined;
     for (auto family : {interfaceRecipes, creatureRecipes, sceneryRecipes, effectRecipes, iconRecipes, roleStatusRecipes,
                         cardface::cardFrameRecipes, cardface::cardMarkRecipes, battlePanelRecipes, bannerRecipes,
-                        handRecipes, keyCapRecipes, topBarRecipes}) {
+                        handRecipes, keyCapRecipes, topBarRecipes, lootRecipes}) {
       auto part = family();
       joined.insert(joined.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
     }

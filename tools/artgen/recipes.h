@@ -45,6 +45,7 @@ std::vector<Recipe> bannerRecipes();     // the fight's banners, dialog close bu
 std::vector<Recipe> handRecipes();       // the hand's targeting arrow
 std::vector<Recipe> keyCapRecipes();      // the key cap on the hand's cards
 std::vector<Recipe> topBarRecipes();      // the run's top bar: band, personality hexagon, slots, signs
+std::vector<Recipe> lootRecipes();        // the loot screen's entry frames and icons, the record item's plate
 namespace cardface {
 std::vector<Recipe> cardFrameRecipes();  // the card face's body, kind frames and quality gilding
 std::vector<Recipe> cardMarkRecipes();   // its cost orb, select glows, unknown veil and dissolve

@@ -3,6 +3,7 @@
 #include "platform/scene/component_registry.h"
 #include "screens/cards/card_base_item.h"
 #include "screens/cards/card_ui.h"
+#include "screens/cards/chapter_magicweapon_ui.h"
 
 namespace modules::battle {
 
@@ -13,6 +14,7 @@ void registerCardComponents() {
     r.read("useBaseTip", item.useBaseTip);
     r.read("useParentEvent", item.useParentEvent);
   });
+  registry.add<ChapterMagicweaponUI>("ChapterMagicweaponUI", [](ChapterMagicweaponUI&, engine::FieldReader&) {});
 }
 
 }  // namespace modules::battle
