@@ -15,6 +15,7 @@
 #include "screens/card_skill_tip_view.h"
 #include "screens/cards/card_face_children.h"
 #include "screens/cards/chapter_magicweapon_ui.h"
+#include "screens/cards/my_card_sel_component.h"
 #include "screens/battle/role_view_children.h"
 #include "screens/comm_tip_view.h"
 #include "screens/start_menu_view.h"
@@ -47,7 +48,8 @@ std::span<const kestrel::ui::ViewChildren* const> allViewChildren() {
                                                               &modules::battle::kBattleKeysChildren,
                                                               &modules::topinfo::kDrugSlotChildren,
                                                               &modules::topinfo::kMagicWeaponSlotChildren,
-                                                              &modules::battle::kChapterMagicweaponChildren};
+                                                              &modules::battle::kChapterMagicweaponChildren,
+                                                              &modules::battle::kMyCardSelChildren};
   return kAll;
 }
 

@@ -56,7 +56,8 @@ const std::vector<Recipe>& recipes() {
     std::vector<Recipe> joined;
     for (auto family : {interfaceRecipes, creatureRecipes, sceneryRecipes, effectRecipes, iconRecipes, roleStatusRecipes,
                         cardface::cardFrameRecipes, cardface::cardMarkRecipes, battlePanelRecipes, bannerRecipes,
-                        handRecipes, keyCapRecipes, topBarRecipes, lootRecipes}) {
+                        handRecipes, keyCapRecipes, topBarRecipes, lootRecipes, cardChoiceRecipes,
+                        eventRecipes}) {
       auto part = family();
       joined.insert(joined.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
     }

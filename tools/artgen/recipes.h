@@ -46,6 +46,8 @@ std::vector<Recipe> handRecipes();       // the hand's targeting arrow
 std::vector<Recipe> keyCapRecipes();      // the key cap on the hand's cards
 std::vector<Recipe> topBarRecipes();      // the run's top bar: band, personality hexagon, slots, signs
 std::vector<Recipe> lootRecipes();        // the loot screen's entry frames and icons, the record item's plate
+std::vector<Recipe> cardChoiceRecipes();  // the card pick's upgrade arrow
+std::vector<Recipe> eventRecipes();       // the event page's and story scene's frames, plates and bubble
 namespace cardface {
 std::vector<Recipe> cardFrameRecipes();  // the card face's body, kind frames and quality gilding
 std::vector<Recipe> cardMarkRecipes();   // its cost orb, select glows, unknown veil and dissolve

@@ -11,5 +11,6 @@ std::vector<Recipe> battleSounds();
 std::vector<Recipe> calmMusic();
 std::vector<Recipe> battleMusic();
 std::vector<Recipe> storyMusic();
+std::vector<Recipe> eventSounds();
 
 }  // namespace sfxgen

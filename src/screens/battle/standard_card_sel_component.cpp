@@ -12,7 +12,7 @@
 #include "platform/ui/text.h"
 #include "screens/battle/dialog_dismiss.h"
 #include "screens/battle/view_from_template.h"
-#include "screens/card_skill_tip_item.h"
+#include "screens/cards/card_face_grid.h"
 #include "screens/cards/card_ui.h"
 #include "uikit/comm_button_ui.h"
 #include "uikit/data_group.h"
@@ -22,11 +22,7 @@ namespace modules::battle {
 
 engine::GameObject& StandardCardSelComponent::child(Child path) const { return requiredChild(gameObject(), path); }
 
-DataGroup& StandardCardSelComponent::grid() const {
-  engine::GameObject& object = child("cardGroupView/frame/scroll/grid");
-  auto* group = object.GetComponent<DataGroup>();
-  return group ? *group : *object.AddComponent<DataGroup>();
-}
+DataGroup& StandardCardSelComponent::grid() const { return cardGrid(child("cardGroupView/frame/scroll/grid")); }
 
 void StandardCardSelComponent::Awake() {
   auto* dismiss = GetComponent<DialogDismiss>();
@@ -56,16 +52,10 @@ void StandardCardSelComponent::Show(const CardList& cards, int count) {
   gameObject().SetActive(true);
   // One face per card, made before the list binds them; faces beyond the list hide themselves.
   engine::GameObject& faces = child("cardGroupView/frame/scroll/grid");
-  engine::PackResolver resolver = ModulesManager::uiResolver();
-  for (std::size_t i = faces.children().size(); i < cards.size(); ++i) {
-    engine::GameObject* face = engine::instantiateTemplate(CardUI::kTemplate, resolver, &faces);
-    face->name = "card" + std::to_string(i);
-    face->transform().setLocalScale({kFaceScale, kFaceScale, 1});
-    face->AddComponent<CardUI>();
-    engine::instantiateTemplate(kPickMarkTemplate, resolver, face);
-    face->AddComponent<tipmanager::CardSkillTipItem>();
-    face->AddComponent<ScrollViewContentDrag>();
-  }
+  growCardFaces(faces, cards.size(), kFaceScale, [](engine::GameObject& face) {
+    engine::PackResolver resolver = ModulesManager::uiResolver();
+    engine::instantiateTemplate(kPickMarkTemplate, resolver, &face);
+  });
   faces.rectTransform()->anchoredPosition = {0, 0};
   grid().init(
       kestrel::basic::Args(std::vector<std::any>(cards.begin(), cards.end())), "CardUI", {},

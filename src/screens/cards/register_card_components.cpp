@@ -4,6 +4,7 @@
 #include "screens/cards/card_base_item.h"
 #include "screens/cards/card_ui.h"
 #include "screens/cards/chapter_magicweapon_ui.h"
+#include "screens/cards/my_card_sel_component.h"
 
 namespace modules::battle {
 
@@ -15,6 +16,8 @@ void registerCardComponents() {
     r.read("useParentEvent", item.useParentEvent);
   });
   registry.add<ChapterMagicweaponUI>("ChapterMagicweaponUI", [](ChapterMagicweaponUI&, engine::FieldReader&) {});
+  // Its list, state and callbacks come from the screen that shows it.
+  registry.add<MyCardSelComponent>("MyCardSelComponent", [](MyCardSelComponent&, engine::FieldReader&) {});
 }
 
 }  // namespace modules::battle
