@@ -21,6 +21,7 @@
 #include "screens/start_menu_view.h"
 #include "screens/tip_manager_module.h"
 #include "screens/topbar/slot_children.h"
+#include "screens/topbar/top_info_children.h"
 
 namespace app {
 
@@ -49,7 +50,8 @@ std::span<const kestrel::ui::ViewChildren* const> allViewChildren() {
                                                               &modules::topinfo::kDrugSlotChildren,
                                                               &modules::topinfo::kMagicWeaponSlotChildren,
                                                               &modules::battle::kChapterMagicweaponChildren,
-                                                              &modules::battle::kMyCardSelChildren};
+                                                              &modules::battle::kMyCardSelChildren,
+                                                              &modules::topinfo::kTopInfoChildren};
   return kAll;
 }
 

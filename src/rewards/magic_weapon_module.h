@@ -2,10 +2,12 @@
 // Magic weapons: permanent items of a run that play themselves like a card at the start of every
 // fight or of every player turn, as their trigger says. The run state holds the list of them.
 #include <cstdint>
+#include <functional>
 
 #include "frame/base_service.h"
 #include "frame/event_data.h"
 #include "frame/feature_module.h"
+#include "platform/scene/game_object.h"
 
 struct CardBaseVo;
 
@@ -31,6 +33,10 @@ class MagicWeaponLogic : public kestrel::ui::basic::BaseService {
   static constexpr std::int32_t kStopSkill = 11010;
   // Battle-start weapons fire this long after the battle starts, when the fight is set up.
   static constexpr float kBattleStartDelay = 0.5f;
+
+  // The slot of the newest weapon on the screen, where the notice of a gained weapon flies; set by
+  // the top bar while it shows the weapons, empty otherwise.
+  std::function<engine::Ref<engine::GameObject>()> getNextItem;
 
   ~MagicWeaponLogic() override;
   // Listens for "BattleStart" and "MyTurnStart".

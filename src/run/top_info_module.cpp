@@ -162,6 +162,16 @@ std::vector<const CardBaseVo*> TopInfoModel::getMagicWeaponVos() const {
   return vos;
 }
 
+std::function<void(TopInfoPanel&)>& TopInfoPanel::viewMaker() {
+  static std::function<void(TopInfoPanel&)> maker;
+  return maker;
+}
+
+void TopInfoPanel::Init() {
+  BasePanel::Init();
+  if (viewMaker()) viewMaker()(*this);
+}
+
 HeroHurtHooks& TopInfoLogic::heroHurtHooks() {
   static HeroHurtHooks hooks;
   return hooks;

@@ -18,8 +18,15 @@ struct CardBaseVo;
 namespace modules::topinfo {
 
 class TopInfoModule;
-// The module's screen root; its views come with the screen.
-class TopInfoPanel : public kestrel::ui::basic::BasePanel<TopInfoModule> {};
+// The module's screen root, the top bar of a run; its views come with the screen.
+class TopInfoPanel : public kestrel::ui::basic::BasePanel<TopInfoModule> {
+ public:
+  // Makes the bar's views. The screens fill it in; left empty (tests of the rules), the panel is
+  // a bare screen.
+  static std::function<void(TopInfoPanel&)>& viewMaker();
+
+  void Init() override;
+};
 
 class TopInfoModel {
  public:

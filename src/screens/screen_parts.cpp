@@ -5,12 +5,14 @@
 #include "screens/battle/battle_panel_view.h"
 #include "screens/settings_on_screen.h"
 #include "screens/start_menu_view.h"
+#include "screens/topbar/top_bar_screen.h"
 
 namespace modules {
 
 void showGameOnScreens() {
   battle::presentFightsOnScene();
   setting::presentSettingsOnScreen();
+  topinfo::presentTopBarOnScreen();
   startmenu::StartMenuPanel::viewMaker() = [](startmenu::StartMenuPanel& panel) -> startmenu::StartMenuPanel::View* {
     auto* view = panel.createView<startmenu::StartMenuView>(panel.gameObject());
     view->bindButtons();

@@ -6,6 +6,7 @@
 
 #include "frame/asset_bundle_manager.h"
 #include "frame/tip_commands.h"
+#include "rewards/magic_weapon_module.h"
 #include "run/top_info_module.h"
 #include "screens/alert_tip_view.h"
 #include "screens/card_delete_effect_cmd.h"
@@ -14,6 +15,7 @@
 #include "screens/cards/card_ui.h"
 #include "screens/comm_tip_view.h"
 #include "screens/flash_tip_view.h"
+#include "screens/magic_weapon_get_effect_cmd.h"
 
 namespace modules::tipmanager {
 
@@ -66,6 +68,8 @@ void TipManagerPanel::Init() {
   dispatcher->AddEventListener(TipManagerEvent::HideCardSkillTip,
                                Listener::of(this, &TipManagerPanel::onHideCardSkillTip));
   dispatcher->AddEventListener(topinfo::TopInfoEvent::CardDelete, Listener::of(this, &TipManagerPanel::onCardDelete));
+  dispatcher->AddEventListener(magicweapon::MagicWeaponEvent::MagicDataAdd,
+                               Listener::of(this, &TipManagerPanel::onMagicDataAdd));
 }
 
 void TipManagerPanel::Hide() {
@@ -122,6 +126,10 @@ void TipManagerPanel::onHideCardSkillTip(EventData&) {
 }
 
 void TipManagerPanel::onCardDelete(EventData& e) { StartCoroutine(playNotice(this, e.intVal)); }
+
+// Weapons are gained where the battle pack is loaded (after a fight, in an event); a weapon gained
+// elsewhere shows on its slot without the notice.
+void TipManagerPanel::onMagicDataAdd(EventData& e) { MagicWeaponGetEffectCmd(e.intVal, *this).execute(); }
 
 engine::Routine TipManagerPanel::playNotice(engine::Ref<TipManagerPanel> self, std::int32_t cardID) {
   if (!self) co_return;

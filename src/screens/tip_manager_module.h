@@ -53,6 +53,7 @@ class TipManagerPanel : public kestrel::ui::basic::BasePanel<TipManagerModule> {
   void onShowCardSkillTip(kestrel::basic::EventData& e);
   void onHideCardSkillTip(kestrel::basic::EventData& e);
   void onCardDelete(kestrel::basic::EventData& e);
+  void onMagicDataAdd(kestrel::basic::EventData& e);
   // Loads the battle pack (the notices' effects) first, then plays the notice and hides the common tip.
   static engine::Routine playNotice(engine::Ref<TipManagerPanel> self, std::int32_t cardID);
 

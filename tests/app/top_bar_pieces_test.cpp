@@ -10,6 +10,7 @@
 
 #include "app/boot/launch.h"
 #include "boot_fixture.h"
+#include "first_item.h"
 #include "data/records/battle/card_kinds.h"
 #include "frame/commands.h"
 #include "frame/module_enum.h"
@@ -30,11 +31,6 @@ using modules::topinfo::DrugItemUI;
 using modules::topinfo::MagicWeaponUI;
 using modules::topinfo::Side6Prop;
 
-const CardBaseVo& firstOfType(std::int32_t type) {
-  for (const auto& [id, record] : BaseData::CardBaseMap.inFileOrder())
-    if (record.itemType == type) return record;
-  throw std::runtime_error("no item of that type");
-}
 
 class TopBarPiecesTest : public ::testing::Test {
  protected:
@@ -100,7 +96,7 @@ TEST_F(TopBarPiecesTest, AnElixirSlotShowsItsElixirOrTheEmptyPictureAndOnlyAFill
   int clicks = 0;
   item.clickMode = ClickModeEnum::CLICK;
   item.selectAction = [&](BaseItemRender&, const std::any&) { ++clicks; };
-  const CardBaseVo& elixir = firstOfType(CardItemType::DRUG);
+  const CardBaseVo& elixir = boottest::firstItemOfType(CardItemType::DRUG);
   modules::drug::DrugModel drugs;
 
   item.updateData(drugs.emptyDrag);
@@ -128,7 +124,7 @@ TEST_F(TopBarPiecesTest, AnElixirSlotShowsItsElixirOrTheEmptyPictureAndOnlyAFill
 
 TEST_F(TopBarPiecesTest, AWeaponSlotShowsItsWeaponByIdAndHidesWithoutOne) {
   MagicWeaponUI& item = piece<MagicWeaponUI>(MagicWeaponUI::kTemplate);
-  const CardBaseVo& weapon = firstOfType(CardItemType::MAGIC_WEAPON);
+  const CardBaseVo& weapon = boottest::firstItemOfType(CardItemType::MAGIC_WEAPON);
   item.updateData(weapon.ID);
   stand.frames();
   EXPECT_TRUE(stand.isVisible("MagicWeaponUI"));
