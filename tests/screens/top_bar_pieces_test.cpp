@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/boot/launch.h"
-#include "boot_fixture.h"
+#include "app/boot_fixture.h"
 #include "first_item.h"
 #include "data/records/battle/card_kinds.h"
 #include "frame/commands.h"

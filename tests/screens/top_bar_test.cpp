@@ -11,7 +11,7 @@
 #include "app/boot/launch.h"
 #include "battle/battle_module.h"
 #include "battle/roles/battle_access.h"
-#include "boot_fixture.h"
+#include "app/boot_fixture.h"
 #include "first_item.h"
 #include "data/multi_language_extensions.h"
 #include "data/records/battle/card_kinds.h"
