@@ -12,6 +12,7 @@
 #include "app/hand_tour.h"
 #include "app/screen_centre.h"
 #include "app/tour_shot.h"
+#include "app/top_bar_tour.h"
 #include "app/role_views_tour.h"
 #include "battle/battle_event.h"
 #include "data/base_data.h"
@@ -138,6 +139,9 @@ int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& 
 
   // A fight on the battle screen: its start, the hero's turn and the monsters' turn.
   if (!fightGroups().empty()) shootBattlePanel(app, fightGroups().front(), shot);
+
+  // The top bar over the first fight: a personality change and the elixir action box.
+  if (!fightGroups().empty()) shootTopBar(app, fightGroups().front(), shot);
 
   // The fight's dialogs, banners and run-end screen over the first fight.
   if (!fightGroups().empty()) shootBattleDialogs(app, fightGroups().front(), shot);

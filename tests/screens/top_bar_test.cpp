@@ -17,6 +17,7 @@
 #include "data/records/battle/card_kinds.h"
 #include "frame/commands.h"
 #include "frame/module_enum.h"
+#include "platform/input/action_scope.h"
 #include "platform/ui/image.h"
 #include "rewards/drug_module.h"
 #include "rewards/magic_weapon_module.h"
@@ -180,6 +181,31 @@ TEST_F(TopBarTest, TheDeckButtonShowsTheRunsDeckInThePanelsOwnViewer) {
   EXPECT_TRUE(stand.isVisible("CardDrawView"));
   EXPECT_EQ(stand.text("CardDrawView/frame/title"), MultiLanguageExtensions::getCurrentLan("ui_CardDrawView_kz"));
   EXPECT_EQ(stand.find("CardDrawView/frame/scroll/grid").children().size(), ModulesManager::topInfo->model->myCards.size());
+}
+
+// A screen under the bar takes the keys; the bar's buttons and filled elixir slots join its focus, and
+// the action box, once open, takes the keys until Esc closes it.
+TEST_F(TopBarTest, TheBarsButtonsJoinTheFocusOfTheScreenUnderItAndEscClosesTheActionBox) {
+  engine::GameObject* screen = engine::GameObject::create("screenUnder", engine::Stage::current().Find("gameroot/uiroot"),
+                                                          engine::GameObject::Kind::Interface);
+  screen->AddComponent<engine::ActionScope>();
+  ASSERT_TRUE(ModulesManager::drug->logic->addDrug(boottest::firstItemOfType(CardItemType::DRUG).ID));
+  stand.frames(2);
+  std::vector<std::string> reached;
+  for (int i = 0; i < 3; ++i) {
+    stand.pressKey(SDLK_TAB);
+    const engine::GameObject* focused = engine::ActionScope::topmost()->focused();
+    reached.push_back(focused ? focused->name : std::string());
+  }
+  EXPECT_EQ(reached, (std::vector<std::string>{"slot0", "btnMyCards", "btnSet"}));
+
+  stand.pressKey(SDLK_TAB);  // round to the elixir
+  stand.pressKey(SDLK_RETURN);
+  EXPECT_TRUE(stand.isVisible("dragTip"));
+  EXPECT_EQ(&engine::ActionScope::topmost()->gameObject(), &stand.find("dragTip"));
+  stand.pressKey(SDLK_ESCAPE);
+  EXPECT_FALSE(stand.isVisible("dragTip"));
+  EXPECT_EQ(engine::ActionScope::topmost()->gameObject().name, "screenUnder");
 }
 
 }  // namespace

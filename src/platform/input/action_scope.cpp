@@ -1,6 +1,7 @@
 #include "platform/input/action_scope.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/input/event_system.h"
 #include "platform/input/focus_navigation.h"
@@ -57,8 +58,15 @@ GameObject* ActionScope::focused() const {
 
 void ActionScope::focus(GameObject* go) { live_.focus = go; }
 
+void ActionScope::addGuest(GameObject& root) {
+  std::erase_if(live_.guests, [&root](const Ref<GameObject>& guest) { return !guest || guest.get() == &root; });
+  live_.guests.emplace_back(&root);
+}
+
 bool ActionScope::moveFocus(InputAction action) {
-  const std::vector<GameObject*> list = focusablesUnder(gameObject());
+  std::vector<GameObject*> list = focusablesUnder(gameObject());
+  for (const Ref<GameObject>& guest : live_.guests)
+    if (guest && guest->activeInHierarchy()) std::ranges::copy(focusablesUnder(*guest), std::back_inserter(list));
   const GameObject* current = focused();
   GameObject* next = nullptr;
   switch (action) {

@@ -31,6 +31,10 @@ class ActionScope : public Cloneable<ActionScope> {
   void on(InputAction action, Component& owner, Handler handler);
   bool take(InputAction action);
 
+  // The focusable objects under `root`, a tree outside this scope that stands over its screen (a bar
+  // drawn over every screen), join this scope's focus while both live.
+  void addGuest(GameObject& root);
+
   // The focused object while it is still focusable, else null.
   GameObject* focused() const;
   // Focuses an object of this scope, or nothing (null).
@@ -56,6 +60,7 @@ class ActionScope : public Cloneable<ActionScope> {
     Live& operator=(const Live&) = delete;
 
     std::vector<Entry> handlers;
+    std::vector<Ref<GameObject>> guests;
     Ref<GameObject> focus;
   };
   Live live_;

@@ -7,6 +7,7 @@
 #include "battle/roles/battle_access.h"
 #include "data/multi_language_extensions.h"
 #include "frame/modules_manager.h"
+#include "platform/input/action_scope.h"
 #include "platform/ui/widgets/ui_enable.h"
 #include "screens/topbar/drug_item_ui.h"
 #include "screens/topbar/top_info_children.h"
@@ -37,6 +38,11 @@ void DrugView::setUp(engine::GameObject& panel) {
   buttonAt(panel, "dragTip/btn_use").onClick.AddListener([this] { useDrug(); });
   buttonAt(panel, "dragTip/btn_drop").onClick.AddListener([this] { dropDrug(); });
   if (auto* box = dragTip->GetComponent<engine::Button>()) box->onClick.AddListener([this] { closeBox(); });
+  // The open box takes the keys; Esc closes it as a click on it does.
+  if (auto* keys = dragTip->GetComponent<engine::ActionScope>()) keys->on(engine::InputAction::Back, *this, [this] {
+      closeBox();
+      return true;
+    });
   dispatcher->AddEventListener(drug::DrugEvent::DrugDataChange,
                                kestrel::basic::Listener::of(this, &DrugView::onDrugDataChange));
   redraw();

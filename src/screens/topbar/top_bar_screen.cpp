@@ -6,6 +6,7 @@
 #include "screens/battle/card_draw_view.h"
 #include "screens/topbar/drug_view.h"
 #include "screens/topbar/magic_weapon_view.h"
+#include "screens/topbar/top_bar_focus.h"
 #include "screens/topbar/top_info_children.h"
 #include "screens/topbar/top_info_view.h"
 
@@ -18,6 +19,7 @@ void presentTopBarOnScreen() {
     panel.createView<TopInfoView>(root)->setUp(deckViewer);
     panel.createView<DrugView>(topInfoChild(root, "drugView"), ModulesManager::drug)->setUp(root);
     panel.createView<MagicWeaponView>(topInfoChild(root, "magicView"), ModulesManager::magicWeapon)->setUp();
+    root.AddComponent<TopBarFocus>();
   };
 }
 
