@@ -18,6 +18,10 @@
 #include "screens/cards/my_card_sel_component.h"
 #include "screens/battle/role_view_children.h"
 #include "screens/comm_tip_view.h"
+#include "screens/shop/shop_card_item.h"
+#include "screens/shop/shop_view.h"
+#include "screens/shop/treasure_item.h"
+#include "screens/shop/treasure_view.h"
 #include "screens/start_menu_view.h"
 #include "screens/tip_manager_module.h"
 #include "screens/topbar/slot_children.h"
@@ -51,7 +55,11 @@ std::span<const kestrel::ui::ViewChildren* const> allViewChildren() {
                                                               &modules::topinfo::kMagicWeaponSlotChildren,
                                                               &modules::battle::kChapterMagicweaponChildren,
                                                               &modules::battle::kMyCardSelChildren,
-                                                              &modules::topinfo::kTopInfoChildren};
+                                                              &modules::topinfo::kTopInfoChildren,
+                                                              &modules::treasure::kTreasureChildren,
+                                                              &modules::treasure::kTreasureItemChildren,
+                                                              &modules::shop::kShopChildren,
+                                                              &modules::shop::kShopCardItemChildren};
   return kAll;
 }
 

@@ -7,14 +7,14 @@
 #include "data/records/world/shop_base_vo.h"
 #include "frame/base_service.h"
 #include "frame/feature_module.h"
-#include "frame/ui/base_panel.h"
+#include "frame/ui/panel_with_view.h"
 #include "rewards/adventure/screen_visit.h"
 
 namespace modules::shop {
 
 class ShopModule;
-// The module's screen root; its views come with the screen.
-class ShopPanel : public kestrel::ui::basic::BasePanel<ShopModule> {};
+// The module's screen root; its view (ShopView) comes with the screen.
+class ShopPanel : public kestrel::ui::basic::PanelWithView<ShopModule, ShopPanel> {};
 
 using ::ShopItemType;  // lives beside the shop record
 

@@ -9,7 +9,7 @@
 #include "battle/model/loot_vo.h"
 #include "frame/base_service.h"
 #include "frame/feature_module.h"
-#include "frame/ui/base_panel.h"
+#include "frame/ui/panel_with_view.h"
 #include "rewards/adventure/screen_visit.h"
 
 struct CardBaseVo;
@@ -17,8 +17,8 @@ struct CardBaseVo;
 namespace modules::treasure {
 
 class TreasureModule;
-// The module's screen root; its views come with the screen.
-class TreasurePanel : public kestrel::ui::basic::BasePanel<TreasureModule> {};
+// The module's screen root; its view (TreasureView) comes with the screen.
+class TreasurePanel : public kestrel::ui::basic::PanelWithView<TreasureModule, TreasurePanel> {};
 
 // One chest.
 struct TreasureLootVo {

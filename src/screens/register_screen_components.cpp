@@ -9,6 +9,7 @@
 #include "screens/comm_tip_item.h"
 #include "screens/flash_tip_view.h"
 #include "screens/topbar/register_topbar_components.h"
+#include "screens/shop/reward_screens.h"
 #include "uikit/curve_json.h"
 
 namespace modules {
@@ -28,6 +29,7 @@ void registerScreenComponents() {
   // Its buff and side come from the status view that lists it.
   registry.add<battle::BuffIconItem>("BuffIconItem", [](battle::BuffIconItem&, FieldReader&) {});
   battle::registerBattleDialogComponents();
+  shop::registerRewardScreenComponents();
   // Its bindings come from the event system's keys, its buttons and hand from the screen.
   registry.add<battle::BattleKeys>("BattleKeys", [](battle::BattleKeys&, FieldReader&) {});
   topinfo::registerTopBarComponents();

@@ -4,6 +4,7 @@
 #include "run/start_menu_module.h"
 #include "screens/battle/battle_panel_view.h"
 #include "screens/settings_on_screen.h"
+#include "screens/shop/reward_screens.h"
 #include "screens/start_menu_view.h"
 #include "screens/topbar/top_bar_screen.h"
 
@@ -13,6 +14,7 @@ void showGameOnScreens() {
   battle::presentFightsOnScene();
   setting::presentSettingsOnScreen();
   topinfo::presentTopBarOnScreen();
+  shop::showRewardScreens();
   startmenu::StartMenuPanel::viewMaker() = [](startmenu::StartMenuPanel& panel) -> startmenu::StartMenuPanel::View* {
     auto* view = panel.createView<startmenu::StartMenuView>(panel.gameObject());
     view->bindButtons();

@@ -57,7 +57,7 @@ const std::vector<Recipe>& recipes() {
     for (auto family : {interfaceRecipes, creatureRecipes, sceneryRecipes, effectRecipes, iconRecipes, roleStatusRecipes,
                         cardface::cardFrameRecipes, cardface::cardMarkRecipes, battlePanelRecipes, bannerRecipes,
                         handRecipes, keyCapRecipes, topBarRecipes, lootRecipes, cardChoiceRecipes,
-                        eventRecipes}) {
+                        eventRecipes, rewardScreenRecipes}) {
       auto part = family();
       joined.insert(joined.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
     }

@@ -48,6 +48,7 @@ std::vector<Recipe> topBarRecipes();      // the run's top bar: band, personalit
 std::vector<Recipe> lootRecipes();        // the loot screen's entry frames and icons, the record item's plate
 std::vector<Recipe> cardChoiceRecipes();  // the card pick's upgrade arrow
 std::vector<Recipe> eventRecipes();       // the event page's and story scene's frames, plates and bubble
+std::vector<Recipe> rewardScreenRecipes();  // the treasure and shop screens
 namespace cardface {
 std::vector<Recipe> cardFrameRecipes();  // the card face's body, kind frames and quality gilding
 std::vector<Recipe> cardMarkRecipes();   // its cost orb, select glows, unknown veil and dissolve

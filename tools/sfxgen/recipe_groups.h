@@ -12,5 +12,6 @@ std::vector<Recipe> calmMusic();
 std::vector<Recipe> battleMusic();
 std::vector<Recipe> storyMusic();
 std::vector<Recipe> eventSounds();
+std::vector<Recipe> rewardSounds();
 
 }  // namespace sfxgen
