@@ -59,6 +59,7 @@ void shootTopBar(engine::App& app, std::int32_t group, const TourShot& shot) {
     if (modules::topinfo::TopInfoPanel* panel = bar())
       if (engine::GameObject* chart = panel->gameObject().Find("Side6Prop"))
         engine::EventSystem::current().injectPointerMove(screenCentre(*chart));
+    app.runFrames(2);
     app.advanceSeconds(0.4);
     shootBothSizes(shot, "top_bar_personality" + suffix);
     engine::EventSystem::current().injectPointerMove({5, 700});

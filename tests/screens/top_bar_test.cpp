@@ -170,10 +170,29 @@ TEST_F(TopBarTest, AGainedWeaponsSlotIsHiddenForTwoSecondsWhileItsNoticeFliesThe
   const std::string slot = "magicView/slot" + std::to_string(held);
   EXPECT_FALSE(stand.isVisible(slot));
   EXPECT_EQ(&*ModulesManager::magicWeapon->logic->getNextItem(), &stand.find(slot));
-  stand.seconds(1.8);
+  engine::GameObject* notice = engine::Stage::current().Find("gameroot/uiroot/TipManager/eff_ui_getItem");
+  ASSERT_NE(notice, nullptr);
+  const engine::Ref<engine::GameObject> flying(notice);
+  const engine::Vector3 shownAt = notice->transform().position();
+  stand.seconds(0.5);
+  EXPECT_EQ(flying->transform().position().x, shownAt.x);  // it waits before it flies
+  stand.seconds(1.3);
+  EXPECT_FALSE(flying) << "the notice reached the slot and went";
   EXPECT_FALSE(stand.isVisible(slot));
   stand.seconds(0.3);
   EXPECT_TRUE(stand.isVisible(slot));
+}
+
+TEST_F(TopBarTest, AFiringWeaponFlashesItsOwnSlotForASecond) {
+  const std::vector<std::int32_t>& held = ModulesManager::topInfo->model->magicWeapons;
+  ASSERT_FALSE(held.empty());
+  const CardBaseVo* weapon = &BaseData::CardBaseMap.at(held.front());
+  kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(modules::magicweapon::MagicWeaponEvent::MagicWeaponApply,
+                                                                    kestrel::basic::Args{weapon});
+  stand.frames();
+  EXPECT_TRUE(stand.isVisible("magicView/slot0/eff_ui_talisman_activated"));
+  stand.seconds(1.1);
+  EXPECT_FALSE(stand.exists("magicView/slot0/eff_ui_talisman_activated"));
 }
 
 TEST_F(TopBarTest, TheDeckButtonShowsTheRunsDeckInThePanelsOwnViewer) {
