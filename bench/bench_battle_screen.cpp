@@ -23,7 +23,6 @@
 #include "platform/player_prefs.h"
 #include "platform/scene/scene_manager.h"
 #include "run/start_menu_module.h"
-#include "stand_ins/run_stand_ins.h"
 
 namespace {
 
@@ -71,7 +70,6 @@ class BattleScreenScene {
       : app_({.headless = !window}), engine_(app_, {.headless = !window, .width = 1920, .height = 1080}) {
     app::launchGame();
     for (int i = 0; i < 2000 && !startMenuShown(); ++i) app_.runFrame();
-    standIns_.emplace();
     const std::int32_t group = groupOfThree();
     if (!group) return;
     fight_ = app_.scheduler().start(app::enterFightShortcut(group, 1));
@@ -102,7 +100,6 @@ class BattleScreenScene {
  private:
   engine::App app_;
   app::EngineSetup engine_;
-  std::optional<standins::RunStandIns> standIns_;
   engine::Routine fight_;
   bool ready_ = false;
   long step_ = 0;

@@ -28,6 +28,7 @@ engine::Routine enterFightShortcut(std::int32_t group, std::optional<std::int32_
   modules::passport::PassportLogic& passport = *ModulesManager::passport->logic;
   passport.createRole(hero, {});
   passport.loginRole();
+  kestrel::ui::HideViewCmd(ModuleEnum::Levels).execute();  // as entering a node of the map does
   engine::Log::info("fight of battle map group " + std::to_string(group) + " with role " + std::to_string(hero));
   r3::shared::ModulesExtension::loadBattle(static_cast<std::int32_t>(modules::levels::LevelEventType::MONSTER), group);
 }

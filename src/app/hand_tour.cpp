@@ -20,12 +20,10 @@
 #include "run/modules_extension.h"
 #include "screens/battle/battle_card_view.h"
 #include "screens/battle/battle_panel_view.h"
-#include "stand_ins/run_stand_ins.h"
 
 namespace app {
 
 void shootHand(engine::App& app, EngineSetup& engine, const TourShot& shot, const std::function<void()>& beginRun) {
-  const standins::RunStandIns standIns;
   beginRun();
   using modules::battle::battleModel;
   r3::shared::ModulesExtension::loadBattle(static_cast<std::int32_t>(modules::levels::LevelEventType::MONSTER),

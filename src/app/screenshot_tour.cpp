@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "stand_ins/run_stand_ins.h"
 #include "app/battle_dialogs_tour.h"
 #include "app/battle_panel_tour.h"
 #include "app/keys_tour.h"
@@ -41,13 +40,15 @@ engine::GameObject* startMenu() {
   return panel && panel->gameObject().activeInHierarchy() ? &panel->gameObject() : nullptr;
 }
 
-// A run of the first role, begun as role creation's Start button begins it.
+// A run of the first role, begun as role creation's Start button begins it, with the map put away
+// as entering a node puts it away: the tour's fights are entered straight.
 void beginRun(engine::App& app) {
   kestrel::ui::HideViewCmd(ModuleEnum::START_MENU).execute();
   modules::passport::PassportLogic& passport = *ModulesManager::passport->logic;
   passport.createRole(1, {});
   passport.loginRole();
   app.runFrames(3);
+  kestrel::ui::HideViewCmd(ModuleEnum::Levels).execute();
 }
 
 // The battle map groups whose first fight the tour shows: the chapter's fights, elites and boss.
@@ -123,9 +124,7 @@ int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& 
   // The battle screen's hand: magnified, aiming, its keyword tip and its discard choice.
   shootHand(app, engine, shot, [&app] { beginRun(app); });
 
-  // Each kind of fight as the battle scene draws it, a moment after the monsters came on; the
-  // run's screens are stood in for until their templates exist.
-  const standins::RunStandIns standIns;
+  // Each kind of fight as the battle scene draws it, a moment after the monsters came on.
   beginRun(app);
   for (const std::int32_t group : fightGroups()) {
     r3::shared::ModulesExtension::loadBattle(static_cast<std::int32_t>(modules::levels::LevelEventType::MONSTER),

@@ -18,6 +18,7 @@
 #include "screens/cards/my_card_sel_component.h"
 #include "screens/battle/role_view_children.h"
 #include "screens/comm_tip_view.h"
+#include "screens/map/levels_view.h"
 #include "screens/shop/shop_card_item.h"
 #include "screens/shop/shop_view.h"
 #include "screens/shop/treasure_item.h"
@@ -48,6 +49,9 @@ std::span<const kestrel::ui::ViewChildren* const> allViewChildren() {
                                                               &modules::battle::kStandardCardSelChildren,
                                                               &modules::battle::kTurnTipChildren,
                                                               &modules::battle::kBattleFailedChildren,
+                                                              &modules::levels::kLevelsChildren,
+                                                              &modules::levels::kChapterChildren,
+                                                              &modules::levels::kNodeChildren,
                                                               &modules::battle::kHandChildren,
                                                               &modules::battle::kTargetArrowChildren,
                                                               &modules::battle::kBattleKeysChildren,

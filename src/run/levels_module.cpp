@@ -9,6 +9,7 @@
 #include "frame/module_enum.h"
 #include "platform/json.h"
 #include "platform/player_prefs.h"
+#include "run/levels/map_screen_contract.h"
 
 namespace modules::levels {
 
@@ -85,6 +86,17 @@ LevelGrid gridFromJson(const nlohmann::json& stored) {
 }
 
 }  // namespace
+
+std::function<void(LevelsPanel&)>& LevelsPanel::viewMaker() {
+  static std::function<void(LevelsPanel&)> maker;
+  return maker;
+}
+
+void LevelsPanel::Init() {
+  BasePanel::Init();
+  if (viewMaker()) viewMaker()(*this);
+  map_screen::started();
+}
 
 void LevelsModule::init() {
   createModelAndService();

@@ -3,6 +3,7 @@
 // node does, and the stored form of the map.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,8 +17,16 @@
 namespace modules::levels {
 
 class LevelsModule;
-// The module's screen root; its views come with the screen.
-class LevelsPanel : public kestrel::ui::basic::BasePanel<LevelsModule> {};
+// The module's screen root. It keeps the map screen's contract: once its view is made, the stored
+// map is announced again or the chapter laid out (map_screen_contract.h), which the view draws.
+class LevelsPanel : public kestrel::ui::basic::BasePanel<LevelsModule> {
+ public:
+  // Makes what the panel shows: the map, or the run's victory once every chapter is cleared. The
+  // screens fill it in; left empty (tests of the rules), the panel keeps its contract without a view.
+  static std::function<void(LevelsPanel&)>& viewMaker();
+
+  void Init() override;
+};
 
 // The chapter map and where the hero stands on it.
 class LevelsModel {

@@ -3,6 +3,7 @@
 #include "battle_view/scene_presentation.h"
 #include "run/start_menu_module.h"
 #include "screens/battle/battle_panel_view.h"
+#include "screens/map/levels_view.h"
 #include "screens/settings_on_screen.h"
 #include "screens/shop/reward_screens.h"
 #include "screens/start_menu_view.h"
@@ -25,6 +26,7 @@ void showGameOnScreens() {
     view->setUp();
     return view;
   };
+  levels::LevelsPanel::viewMaker() = levels::LevelsView::fill;
 }
 
 }  // namespace modules

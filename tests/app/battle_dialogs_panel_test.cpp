@@ -24,7 +24,6 @@
 #include "run/passport_module.h"
 #include "platform/scene/stage.h"
 #include "run/start_menu_module.h"
-#include "stand_ins/run_stand_ins.h"
 #include "screens/battle/display_state_effect.h"
 #include "support/screen_stand.h"
 
@@ -43,11 +42,11 @@ class BattleDialogsPanelTest : public ::testing::Test {
       auto* menu = ModulesManager::startMenu ? ModulesManager::startMenu->getPanel() : nullptr;
       return menu && menu->gameObject().activeInHierarchy();
     }));
-    standIns.emplace();  // the boot's modules forget every listener made before them
     kestrel::ui::HideViewCmd(ModuleEnum::START_MENU).execute();
     ModulesManager::passport->logic->createRole(1, {});
     ModulesManager::passport->logic->loginRole();
     game.app.runFrames(3);
+    kestrel::ui::HideViewCmd(ModuleEnum::Levels).execute();  // the fight is entered straight, as from a node
     r3::shared::ModulesExtension::loadBattle(static_cast<std::int32_t>(modules::levels::LevelEventType::MONSTER), 2);
   }
   static modules::battle::BattleModel& model() { return *ModulesManager::battle->model; }
@@ -56,7 +55,6 @@ class BattleDialogsPanelTest : public ::testing::Test {
   }
 
   boottest::BootedGame game;
-  std::optional<standins::RunStandIns> standIns;
   testsupport::ScreenStand stand{game.app, game.engine.render, "gameroot/uiroot/battlePanel"};
 };
 

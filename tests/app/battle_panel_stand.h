@@ -16,7 +16,6 @@
 #include "data/base_data.h"
 #include "frame/modules_manager.h"
 #include "run/start_menu_module.h"
-#include "stand_ins/run_stand_ins.h"
 #include "support/screen_stand.h"
 
 namespace battlepaneltest {
@@ -34,7 +33,6 @@ class BattlePanelStand : public ::testing::Test {
   explicit BattlePanelStand(std::optional<std::int32_t> layout = std::nullopt) {
     app::launchGame();
     EXPECT_TRUE(game.runUntil([] { return startMenuUp(); }));
-    standIns.emplace();  // the boot's modules forget every listener made before them
     if (layout)
       std::erase_if(BaseData::BattleMapBaseMap[kGroup], [&](const BattleMapBaseVo& row) { return row.fbID != *layout; });
     global().AddEventListener(BattleEvent::EnimyTurnStart, countEnemyTurns);
@@ -60,7 +58,6 @@ class BattlePanelStand : public ::testing::Test {
   }
 
   boottest::BootedGame game;
-  std::optional<standins::RunStandIns> standIns;
   engine::Routine fight;
   testsupport::ScreenStand stand{game.app, game.engine.render, kPanel};
   int enemyTurns = 0;

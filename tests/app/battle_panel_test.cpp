@@ -127,7 +127,6 @@ namespace battlepaneltest {
 // A turn's end buff that asks the player to keep cards holds the monsters' turn until the choice is
 // answered; pressing the button again meanwhile does nothing, and the monsters' turn then starts once.
 TEST_F(BattlePanelStand, ATurnEndChoiceHoldsTheEnemyTurnUntilItIsAnsweredAndThenStartsItOnce) {
-  standIns.reset();  // the choice stays open until the test answers it
   std::optional<modules::battle::HandCardChoice> open;
   const auto hear = kestrel::basic::Listener::bind(
       this, "hand choice", std::function([&open](kestrel::basic::EventData& e) {

@@ -30,7 +30,6 @@
 #include "screens/battle/battle_card_view.h"
 #include "screens/battle/card_target_arrow.h"
 #include "screens/battle/battle_panel_view.h"
-#include "stand_ins/run_stand_ins.h"
 #include "support/screen_stand.h"
 
 namespace handtest {
@@ -49,7 +48,6 @@ class HandFixture : public ::testing::Test {
   HandFixture() {
     app::launchGame();
     EXPECT_TRUE(game.runUntil([] { return ModulesManager::startMenu && ModulesManager::startMenu->getPanel(); }));
-    standIns.emplace();  // the boot's modules forget every listener made before them
     kestrel::ui::HideViewCmd(ModuleEnum::START_MENU).execute();
     auto& events = game.dispatchers.global;
     using kestrel::basic::Listener;
@@ -59,6 +57,7 @@ class HandFixture : public ::testing::Test {
     passport.createRole(1, {});
     passport.loginRole();
     game.app.runFrames(3);
+    kestrel::ui::HideViewCmd(ModuleEnum::Levels).execute();  // the fight is entered straight, as from a node
     r3::shared::ModulesExtension::loadBattle(static_cast<std::int32_t>(modules::levels::LevelEventType::MONSTER),
                                              BaseData::BattleMapBaseMap.begin()->first);
     EXPECT_TRUE(game.runUntil(
@@ -125,7 +124,6 @@ class HandFixture : public ::testing::Test {
   }
 
   boottest::BootedGame game;
-  std::optional<standins::RunStandIns> standIns;
   testsupport::ScreenStand stand{game.app, game.engine.render};
   BattleCardView* hand = nullptr;
   GameObject* arrowObject = nullptr;

@@ -24,7 +24,6 @@
 #include "run/passport_module.h"
 #include "run/start_menu_module.h"
 #include "screens/battle/monster_ui.h"
-#include "stand_ins/run_stand_ins.h"
 #include "support/screen_stand.h"
 
 namespace roleviewtest {
@@ -43,11 +42,11 @@ class RoleViewsStand : public ::testing::Test {
   RoleViewsStand() {
     app::launchGame();
     EXPECT_TRUE(game.runUntil([] { return startMenuUp(); }));
-    standIns.emplace();  // the boot's modules forget every listener made before them
     kestrel::ui::HideViewCmd(ModuleEnum::START_MENU).execute();
     ModulesManager::passport->logic->createRole(1, {});
     ModulesManager::passport->logic->loginRole();
     game.app.runFrames(3);
+    kestrel::ui::HideViewCmd(ModuleEnum::Levels).execute();  // the fight is entered straight, as from a node
     std::erase_if(BaseData::BattleMapBaseMap[kGroup], [](const BattleMapBaseVo& row) { return row.fbID != kLayout; });
     r3::shared::ModulesExtension::loadBattle(static_cast<std::int32_t>(modules::levels::LevelEventType::MONSTER), kGroup);
     stand.seconds(6);  // the chapter's title has gone
@@ -73,7 +72,6 @@ class RoleViewsStand : public ::testing::Test {
   }
 
   boottest::BootedGame game;
-  std::optional<standins::RunStandIns> standIns;
   testsupport::ScreenStand stand{game.app, game.engine.render, "gameroot/uiroot/battlePanel"};
 };
 

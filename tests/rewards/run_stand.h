@@ -1,9 +1,10 @@
 #pragma once
 // A whole run, headless: the modules of a run registered in the game's order over a one-chapter map,
-// real fights on the fight stand's battle scene, and stand-ins for the screens a run passes through.
-// The stand-ins do what their screens' buttons do: role creation confirms its traits, the map lays
-// itself out when shown, the battle screen shows the loot after a win, the loot's card choice takes
-// the first offer. A restart makes the program's modules again over the same store.
+// real fights on the fight stand's battle scene, and the screens' parts played through their
+// services: role creation confirms its traits, the map's panel (from a bare template, which keeps
+// the map screen's contract) lays the chapter out when shown, the battle screen shows the loot after
+// a win, the loot's card choice takes the first offer. A restart makes the program's modules again
+// over the same store.
 //
 // The chapter: column 0 a fight, 1 a random event, 2 a shop, 3 a treasure, 4 to 11 rest sites, then
 // a boss fight. The run wins when the map is shown for chapter 2, which has no records.
@@ -29,7 +30,6 @@
 #include "run/passport_module.h"
 #include "run/pause_game_module.h"
 #include "run/start_menu_module.h"
-#include "stand_ins/map_screen_stand_in.h"
 
 namespace runtest {
 
@@ -119,6 +119,8 @@ class RunStand : public battletest::FightStand {
     createdPersonality = creation.personality();
     passport.logic->createRole(creation.selectedRole(), createdPersonality);
     passport.logic->loginRole();
+    // The map's panel comes up once its pack is loaded, a frame or more later.
+    ASSERT_TRUE(stepUntil([] { return ModulesManager::levels->model->levelLayoutData.has_value(); }));
   }
 
   // The node the player clicks next: the first enterable node of the map, or the boss.
@@ -199,7 +201,6 @@ class RunStand : public battletest::FightStand {
 
   int lastShown() const { return shownScreens.empty() ? -1 : shownScreens.back(); }
 
-  standins::MapScreenStandIn mapScreen;
   engine::Log::Capture log;       // the screens have no templates here; their load errors stay in it
   std::vector<int> shownScreens;  // module IDs in the order shown
   std::vector<bool> runOver;      // "EVENT_RUN_OVER" outcomes

@@ -60,7 +60,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "artgen: cannot write %s: %s\n", png.c_str(), cairo_status_to_string(status));
       return 1;
     }
-    if (r.border > 0) {
+    if (!r.sidecar.empty()) {
+      std::ofstream(art / (asset + ".json")) << r.sidecar;
+    } else if (r.border > 0) {
       std::ofstream(art / (asset + ".json"))
           << "{\"border\": [" << r.border << ", " << r.border << ", " << r.border << ", " << r.border << "]}\n";
     }

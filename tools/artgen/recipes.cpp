@@ -54,7 +54,8 @@ std::pair<std::string, Params> parseEntry(const std::string& entry) {
 const std::vector<Recipe>& recipes() {
   static const std::vector<Recipe> all = [] {
     std::vector<Recipe> joined;
-    for (auto family : {interfaceRecipes, creatureRecipes, sceneryRecipes, effectRecipes, iconRecipes, roleStatusRecipes,
+    for (auto family : {mapRecipes, interfaceRecipes, creatureRecipes, sceneryRecipes, effectRecipes, iconRecipes,
+                        roleStatusRecipes,
                         cardface::cardFrameRecipes, cardface::cardMarkRecipes, battlePanelRecipes, bannerRecipes,
                         handRecipes, keyCapRecipes, topBarRecipes, lootRecipes, cardChoiceRecipes,
                         eventRecipes, rewardScreenRecipes}) {

@@ -31,9 +31,11 @@ struct Recipe {
   int width, height;
   int border;  // nine-slice border in pixels on every side; 0: a plain picture
   Paint paint;
+  std::string sidecar;  // the picture's sidecar as written, for a sheet of sprites; empty: from border
 };
 
 // One function per family file; recipes() joins them.
+std::vector<Recipe> mapRecipes();         // the chapter map: node icon sheet, marks, paths, boss seal, landscape
 std::vector<Recipe> interfaceRecipes();  // panels, buttons, title art
 std::vector<Recipe> creatureRecipes();   // monsters, the roles, people met on the road
 std::vector<Recipe> sceneryRecipes();    // battle and story backgrounds, event pictures

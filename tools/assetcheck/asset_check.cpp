@@ -131,6 +131,35 @@ void checkColumn(const nlohmann::ordered_json& tables, const Column& column, con
   }
 }
 
+// The map draws a node of kind T with the sprites "ico_zd_T", "ico_zd_T_gold" and "ico_zd_T_grey" of
+// the node icon sheet, and lays its maps out with the parameters of "Level Layout Data".
+void checkMapAssets(const nlohmann::ordered_json& tables, const PackSet& packs, std::vector<std::string>& problems) {
+  constexpr const char* kPack = "uires.abd";
+  const engine::Pack* pack = packs.find(kPack);
+  if (!pack) {
+    problems.push_back(std::string("there is no ") + kPack + " to hold the map's node icons");
+    return;
+  }
+  if (!pack->has("Level Layout Data", AssetKind::Text))
+    problems.push_back(std::string(kPack) + " has no text 'Level Layout Data' (the map's layout parameters)");
+  std::map<std::int64_t, bool> seen;
+  for (const auto& record : tables.value("LevelsBaseVo", nlohmann::ordered_json::array())) {
+    const auto pairs = record.find("eventRnd");
+    if (pairs == record.end() || !pairs->is_array()) continue;
+    for (std::size_t i = 0; i < pairs->size(); i += 2) {
+      if (!(*pairs)[i].is_number_integer()) continue;
+      const std::int64_t kind = (*pairs)[i].get<std::int64_t>();
+      if (!seen.emplace(kind, true).second) continue;
+      for (const char* suffix : {"", "_gold", "_grey"}) {
+        const std::string name = "ico_zd_" + std::to_string(kind) + suffix;
+        if (!pack->has(name, AssetKind::Sprite))
+          problems.push_back("LevelsBaseVo " + idOf(record) + ", column 'eventRnd': " + kPack +
+                             " has no node icon '" + name + "' in the sheet zd_iconAtlas");
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> checkStreamingAssets(const std::string& dirName) {
@@ -140,6 +169,7 @@ std::vector<std::string> checkStreamingAssets(const std::string& dirName) {
     const nlohmann::ordered_json tables = dumpTableFileAt((dir / "data.tbl").string());
     const PackSet packs(dir);
     for (const Column& column : kColumns) checkColumn(tables, column, packs, problems);
+    checkMapAssets(tables, packs, problems);
   } catch (const std::exception& e) {
     problems.emplace_back(e.what());
   }

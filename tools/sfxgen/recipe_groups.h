@@ -6,6 +6,7 @@
 
 namespace sfxgen {
 
+std::vector<Recipe> mapSounds();
 std::vector<Recipe> interfaceSounds();
 std::vector<Recipe> battleSounds();
 std::vector<Recipe> calmMusic();

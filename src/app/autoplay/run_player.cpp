@@ -24,6 +24,7 @@
 #include "run/start_menu_module.h"
 #include "run/top_info_module.h"
 #include "screens/battle/battle_failed_view.h"
+#include "screens/map/levels_view.h"
 
 namespace app::autoplay {
 
@@ -187,19 +188,23 @@ void RunPlayer::createRole() {
   passport.loginRole();
 }
 
+// Presses the policy's pick of the enterable nodes on the map screen, once the screen has drawn them.
 void RunPlayer::enterNode() {
   const modules::levels::LevelsModel& map = *ModulesManager::levels->model;
-  if (!map.levelLayoutData)
-    throw std::runtime_error("chapter " + std::to_string(map.currentChapter) + " has no map to play");
+  modules::levels::LevelsView* screen = modules::levels::LevelsView::shown();
+  if (!screen || !map.levelLayoutData) return;
   std::vector<modules::levels::NodeVo> enterable;
   for (const auto& column : *map.levelLayoutData)
     for (const modules::levels::NodeVo& node : column)
       if (node.valid && node.enterable) enterable.push_back(node);
   if (enterable.empty() && map.levelBoss.enterable) enterable.push_back(map.levelBoss);
+  // The policy picks once the nodes are drawn, so that waiting for them draws nothing from it.
+  for (const modules::levels::NodeVo& node : enterable)
+    if (!screen->nodeObject(node)) return;
   const auto node = policy_.node(enterable);
   if (!node)
     throw std::runtime_error("the map of chapter " + std::to_string(map.currentChapter) + " has no node to enter");
-  ModulesManager::levels->logic->enterNode(*node);
+  engine::EventSystem::current().pressWithoutPointer(*screen->nodeObject(*node));
 }
 
 void RunPlayer::takeLoot() {

@@ -12,7 +12,6 @@
 #include "app/autoplay/open_screens.h"
 #include "app/autoplay/policy.h"
 #include "app/autoplay/run_tally.h"
-#include "stand_ins/run_stand_ins.h"
 #include "app/autoplay/unseen_battle.h"
 #include "frame/event_data.h"
 #include "platform/app.h"
@@ -53,7 +52,6 @@ class RunPlayer {
   Policy& policy_;
   RunTally& tally_;
   OpenScreens screens_;
-  standins::RunStandIns standIns_;
   UnseenBattle unseen_;
   FightPlayer fight_;
   std::optional<std::int32_t> role_;
