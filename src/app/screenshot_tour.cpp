@@ -7,6 +7,7 @@
 #include "app/battle_dialogs_tour.h"
 #include "app/battle_panel_tour.h"
 #include "app/keys_tour.h"
+#include "app/map_tour.h"
 #include "app/boot/cg_movie.h"
 #include "app/hand_tour.h"
 #include "app/screen_centre.h"
@@ -157,6 +158,9 @@ int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& 
                                                                       kestrel::basic::Args{});
     app.advanceSeconds(1);
   }
+
+  // The chapter map at a run's start, after two nodes and with the boss in reach.
+  shootMap(app, shot);
   return pictures;
 }
 

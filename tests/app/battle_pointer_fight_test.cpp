@@ -6,19 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "app/screen_centre.h"
 #include "battle/roles/battle_access.h"
 #include "battle/roles/monster_logic.h"
 #include "battle_panel_stand.h"
+#include "pointer_fight.h"
 #include "frame/module_enum.h"
 #include "run/passport_module.h"
-#include "screens/battle/battle_card_view.h"
 
 namespace battlepaneltest {
 namespace {
-
-using modules::battle::BattleCardView;
-using modules::battle::MonsterLogic;
 
 constexpr std::int32_t kTwoRats = 2;  // the group's row of two weak monsters: the starting deck wins
 
@@ -30,56 +26,10 @@ class WholeFightByPointer : public BattlePanelStand {
   }
   ~WholeFightByPointer() override { global().RemoveEventListener(kestrel::ui::ModuleEvent::SHOW_MAIN_VIEW, hearShown); }
 
-  BattleCardView& hand() const { return *stand.find("MyCards").GetComponent<BattleCardView>(); }
-  static bool onOneEnemy(const modules::battle::CardInstVo& card) {
-    const auto skill = BaseData::SkillBaseMap.find(card.skill);
-    return skill != BaseData::SkillBaseMap.end() && skill->second.target == SkillTargetEnum::SINGLE_ENEMY;
-  }
-  // The hand's first card the hero can pay for (one on one enemy when `attacksOnly`), or -1.
-  static int firstPayable(bool attacksOnly) {
-    const auto& cards = model().myCurrentCardList;
-    for (std::size_t i = 0; i < cards.size(); ++i)
-      if (modules::battle::battleLogic().isMPReady(*cards[i]) && (!attacksOnly || onOneEnemy(*cards[i])))
-        return static_cast<int>(i);
-    return -1;
-  }
-  // Where the pointer finds a living monster's body.
-  engine::Vector2 livingMonster() const {
-    for (const auto& monster : model().enemyStates)
-      if (monster->hp() > 0 && monster->roleObject) return world.screenPoint(monster->roleObject->name);
-    ADD_FAILURE() << "no living monster to aim at";
-    return {};
-  }
-  // Plays card i as a player does: a press, or a drag onto a monster for a card on one enemy.
-  void play(std::size_t card) {
-    const engine::Vector2 from = app::screenCentre(hand().cardFace(card)->gameObject());
-    if (onOneEnemy(*model().myCurrentCardList[card]))
-      stand.dragBetween(from, livingMonster());
-    else
-      stand.clickAt(from);
-    EXPECT_TRUE(game.runUntil([] { return !model().attacking; }, 600));
-    stand.seconds(0.5);  // the card has flown off
-  }
-  // Every payable card (the attacks only when `attacksOnly`), then the finish-turn button, turn
-  // after turn until the fight is decided.
-  BattleTurnState playOut(bool attacksOnly) {
-    for (int turn = 0; turn < 30 && model().battleTurnState == BattleTurnState::MY_TURN; ++turn) {
-      for (int card = firstPayable(attacksOnly); card >= 0 && model().battleTurnState == BattleTurnState::MY_TURN;
-           card = firstPayable(attacksOnly)) {
-        const std::size_t before = hand().cardCount();
-        play(static_cast<std::size_t>(card));
-        if (hand().cardCount() == before) break;  // the rules refused it: the turn ends
-      }
-      if (model().battleTurnState != BattleTurnState::MY_TURN) break;
-      stand.click("btn_finish_turn");
-      EXPECT_TRUE(untilNextHand());
-      stand.seconds(2.5);
-    }
-    game.runUntil([] { return model().battleTurnState >= BattleTurnState::LOOTING; }, 600);
-    return model().battleTurnState;
-  }
+  BattleTurnState playOut(bool attacksOnly) { return fighter.playOut(attacksOnly); }
 
   const testsupport::ScreenStand world{game.app, game.engine.render, ""};
+  pointerfight::PointerFight fighter{game, stand, world};
   bool lootShown = false;
   const kestrel::basic::Listener hearShown = kestrel::basic::Listener::bind(
       this, "screens shown", std::function([this](kestrel::basic::EventData& e) {

@@ -1,0 +1,123 @@
+// A whole run from the start menu to the run-end screen and back, by the pointer on every screen the
+// game has: the start menu's button, the map's nodes, the fights, the run-end screen's button. The
+// screens still without a template (role creation, loot, events, shop, rest site, treasure) are
+// answered through their services, as their buttons will answer them.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/autoplay/open_screens.h"
+#include "battle/battle_module.h"
+#include "frame/commands.h"
+#include "map_stand.h"
+#include "pointer_fight.h"
+#include "rewards/adventure_module.h"
+#include "rewards/battle_loots_module.h"
+#include "rewards/rest_module.h"
+#include "rewards/treasure_module.h"
+#include "run/passport_module.h"
+
+namespace maptest {
+namespace {
+
+using modules::battle::BattleTurnState;
+
+const std::vector<int> kRunScreens{ModuleEnum::Levels,    ModuleEnum::Battle, ModuleEnum::BattleLoots,
+                                   ModuleEnum::Adventure, ModuleEnum::Shop,   ModuleEnum::Rest,
+                                   ModuleEnum::Treasure};
+
+class WholeRunByPointer : public MapStand {
+ protected:
+  WholeRunByPointer() { global().AddEventListener(modules::passport::PassportEvent::EVENT_RUN_OVER, hearRunOver); }
+  ~WholeRunByPointer() override {
+    global().RemoveEventListener(modules::passport::PassportEvent::EVENT_RUN_OVER, hearRunOver);
+  }
+
+  // One step on the newest screen of the run.
+  void act() {
+    switch (screens.top(kRunScreens)) {
+      case ModuleEnum::Levels:
+        return enterNextNode();
+      case ModuleEnum::Battle:
+        return fight();
+      case ModuleEnum::BattleLoots:
+        for (std::size_t i = 0; i < fighter.model().boots.size(); ++i)
+          ModulesManager::battleLoots->logic->selectLoot(i);
+        return kestrel::ui::HideViewCmd(ModuleEnum::BattleLoots).execute();
+      case ModuleEnum::Adventure:
+        return answerEvent();
+      case ModuleEnum::Shop:
+        return kestrel::ui::HideViewCmd(ModuleEnum::Shop).execute();
+      case ModuleEnum::Rest:
+        ModulesManager::rest->logic->addHP();
+        return kestrel::ui::HideViewCmd(ModuleEnum::Rest).execute();
+      case ModuleEnum::Treasure:
+        return takeTreasure();
+      default:
+        stand.frames();
+    }
+  }
+  void enterNextNode() {
+    if (!mapDrawn()) return stand.frames();
+    stand.lookUnder(kPanel);
+    ++nodesEntered;
+    for (const auto& column : grid())
+      for (const NodeVo& node : column)
+        if (node.valid && node.enterable) return stand.click(nodePath(node));
+    ASSERT_TRUE(map().levelBoss.enterable) << "the map has no node to enter";
+    stand.click(nodePath(map().levelBoss));
+  }
+  void fight() {
+    stand.lookUnder("gameroot/uiroot/battlePanel");
+    if (!pointerfight::PointerFight::handDrawn()) return stand.frames();
+    stand.seconds(2.5);  // the turn's banner has gone
+    fighter.playOut(false);
+    ++fights;
+    // A won fight opens the loot; a lost one leaves the run-end screen over the fight.
+    game.runUntil([this] { return runOver || screens.top(kRunScreens) != ModuleEnum::Battle; }, 600);
+  }
+  static void answerEvent() {
+    const modules::adventure::AdventureModel& event = *ModulesManager::adventure->model;
+    for (std::size_t i = 0; i < event.optionEnabled.size(); ++i)
+      if (event.optionEnabled[i]) return ModulesManager::adventure->logic->clickOption(static_cast<int>(i));
+  }
+  static void takeTreasure() {
+    auto& treasure = *ModulesManager::treasure->logic;
+    treasure.calcLoots();
+    for (std::size_t chest = 0; chest < modules::treasure::TreasureModel::kChests; ++chest)
+      if (treasure.openChest(chest)) treasure.takeChest(chest, nullptr);
+    kestrel::ui::HideViewCmd(ModuleEnum::Treasure).execute();
+  }
+
+  app::autoplay::OpenScreens screens;
+  const testsupport::ScreenStand world{game.app, game.engine.render, ""};
+  pointerfight::PointerFight fighter{game, stand, world};
+  bool runOver = false;
+  int fights = 0;
+  int nodesEntered = 0;
+  const kestrel::basic::Listener hearRunOver = kestrel::basic::Listener::bind(
+      this, "run over", std::function([this](kestrel::basic::EventData&) { runOver = true; }));
+};
+
+TEST_F(WholeRunByPointer, GoesFromTheStartMenuThroughTheMapAndItsFightsToTheRunEndScreenAndBack) {
+  stand.lookUnder("gameroot/uiroot/startMenuPanel");
+  stand.click("buttons/btnStart");
+  ASSERT_NO_FATAL_FAILURE(createRole());
+  for (int step = 0; step < 4000 && !runOver; ++step) ASSERT_NO_FATAL_FAILURE(act());
+  ASSERT_TRUE(runOver) << "the run did not end";
+  EXPECT_GE(fights, 1);
+  EXPECT_GE(nodesEntered, fights);  // every fight was reached by a node entered on the map
+  // The run-end screen stands over the fight that was lost, or over the map of a chapter without one.
+  stand.lookUnder("gameroot/uiroot");
+  const char* lost = "battlePanel/battleFailedView/btn_leave";
+  const char* won = "LevelsPanel/battleFailedView/btn_leave";
+  ASSERT_TRUE(game.runUntil([&] { return stand.exists(lost) || stand.exists(won); }));
+  stand.seconds(1);
+  stand.screenshot("run_end");
+  stand.click(stand.exists(lost) ? lost : won);
+  EXPECT_TRUE(game.runUntil([] { return startMenuUp(); }));
+  EXPECT_FALSE(modules::passport::PassportModel::hasRole());
+}
+
+}  // namespace
+}  // namespace maptest
