@@ -92,3 +92,38 @@ TEST_F(ShopScreenTest, LeavingFinishesTheNodeAndShowsTheMapAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShopScreenTest, OneRemovalPerVisitThroughTheDeckDialogThenTheButtonIsUsedAndIgnoresClicks) {
+  open(ModuleEnum::Shop);
+  stand.click("welcomeView/btn_confirm");
+  const std::int32_t price = ModulesManager::shop->logic->getRecoverCost();
+  EXPECT_EQ(stand.text("goodsView/btn_recover/tex_price"), std::to_string(price));
+  hero().money = price - 1;
+  stand.click("goodsView/btn_recover");  // too dear: refused, and still offered
+  EXPECT_FALSE(stand.isVisible("myCardSelView"));
+  EXPECT_EQ(flashTips(), std::vector<std::string>{"灵石不足，买不起"});
+  EXPECT_FALSE(shop().recoverdThisShop);
+
+  hero().money = price;
+  const std::vector<std::int32_t> deck = hero().myCards;
+  stand.click("goodsView/btn_recover");
+  ASSERT_TRUE(stand.isVisible("myCardSelView/cardGroupView"));
+  stand.click("myCardSelView/cardGroupView/frame/scroll/grid/card0");
+  stand.click("myCardSelView/confirmView/btn_confirm");
+  EXPECT_FALSE(stand.isVisible("myCardSelView"));
+  EXPECT_EQ(hero().myCards.size(), deck.size() - 1);
+  EXPECT_EQ(hero().money, 0);
+  EXPECT_TRUE(stand.isVisible("goodsView/btn_recover/img_used"));
+  EXPECT_FALSE(stand.isVisible("goodsView/btn_recover/tex_price"));
+  EXPECT_FALSE(stand.isInteractable("goodsView/btn_recover"));
+
+  hero().money = 1000;
+  stand.click("goodsView/btn_recover");
+  EXPECT_FALSE(stand.isVisible("myCardSelView"));
+  EXPECT_EQ(hero().myCards.size(), deck.size() - 1);
+  EXPECT_EQ(hero().money, 1000);
+}
+
+}  // namespace

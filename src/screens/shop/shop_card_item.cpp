@@ -1,5 +1,6 @@
 #include "screens/shop/shop_card_item.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "data/base_data.h"
@@ -9,7 +10,6 @@
 #include "screens/battle/view_from_template.h"
 #include "screens/cards/card_base_item.h"
 #include "screens/cards/card_ui.h"
-#include "screens/shop/item_picture.h"
 #include "uikit/data_group.h"
 
 namespace modules::shop {
@@ -44,6 +44,7 @@ void ShopCardItem::updateData(const std::any& entry) {
 
 void ShopCardItem::showCard(const CardBaseVo& record) {
   child("drug_icon").SetActive(false);
+  child("weapon_icon").SetActive(false);
   child("tex_name").SetActive(false);
   engine::GameObject& face = child("SkillCard");
   face.SetActive(true);
@@ -52,22 +53,29 @@ void ShopCardItem::showCard(const CardBaseVo& record) {
 
 void ShopCardItem::showItem(const CardBaseVo& record) {
   child("SkillCard").SetActive(false);
-  engine::GameObject& icon = child("drug_icon");
-  icon.SetActive(true);
-  showPicture(icon, record.icon);
-  // The item's tip shows while the pointer is anywhere over the good.
-  auto* tip = icon.GetComponent<battle::CardBaseItem>();
-  if (!tip) {
-    tip = icon.AddComponent<battle::CardBaseItem>();
-    tip->useParentEvent = true;
-  }
-  tip->data = std::any(&record);
+  fillSlot(record);
   engine::GameObject& label = child("tex_name");
   label.SetActive(true);
   if (auto* name = label.GetComponent<engine::Text>()) {
     MultiLanguageExtensions::useLanguageFont(*name, record.name);
     name->text = name_LAN(record);
   }
+}
+
+}  // namespace modules::shop
+
+namespace modules::shop {
+
+void ShopCardItem::fillSlot(const CardBaseVo& record) {
+  const bool weapon = record.itemType == ShopItemType::WEAPON_MAGIC;
+  engine::GameObject& shown = child(weapon ? Child("weapon_icon") : Child("drug_icon"));
+  child(weapon ? Child("drug_icon") : Child("weapon_icon")).SetActive(false);
+  shown.SetActive(true);
+  auto* slot = shown.GetComponent<battle::CardBaseItem>();
+  if (!slot) throw std::runtime_error("shop good '" + gameObject().name + "' has no slot item on '" + shown.name + "'");
+  // The slot's tip shows while the pointer is anywhere over the good.
+  slot->useParentEvent = true;
+  slot->updateData(std::any(&record));
 }
 
 }  // namespace modules::shop

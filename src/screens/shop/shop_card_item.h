@@ -1,7 +1,7 @@
 #pragma once
 // One good of the shop (template "shopCardItem"): a card as its face ("SkillCard"), an elixir or a
-// magic weapon as its picture and name ("drug_icon", "tex_name", with the item's tip while the
-// pointer is over the good), its price on the tag and, once bought, the "sold" seal. Its entry is a
+// magic weapon in its slot item (DrugItemUI on "drug_icon", MagicWeaponUI on "weapon_icon", with
+// the item's tip while the pointer is anywhere over the good) and its name ("tex_name"), its price on the tag and, once bought, the "sold" seal. Its entry is a
 // ShopGoodAt: which shelf of the shop model and where on it.
 #include <cstddef>
 #include <string_view>
@@ -13,8 +13,8 @@
 
 namespace modules::shop {
 
-inline constexpr std::string_view kShopCardItemPaths[] = {"SkillCard", "drug_icon", "tex_name", "tex_price",
-                                                          "img_finish"};
+inline constexpr std::string_view kShopCardItemPaths[] = {"SkillCard", "drug_icon",  "weapon_icon",
+                                                          "tex_name",  "tex_price", "img_finish"};
 inline constexpr kestrel::ui::ViewChildren kShopCardItemChildren{"ShopCardItem", "uires.abd", "shopCardItem", "",
                                                                  kShopCardItemPaths};
 
@@ -40,6 +40,8 @@ class ShopCardItem : public engine::Cloneable<ShopCardItem, BaseItemRender> {
   engine::GameObject& child(Child path) const;
   void showCard(const CardBaseVo& record);
   void showItem(const CardBaseVo& record);
+  // The slot of the record's kind shows it, the other one hides.
+  void fillSlot(const CardBaseVo& record);
 };
 
 }  // namespace modules::shop

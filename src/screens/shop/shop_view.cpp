@@ -1,6 +1,7 @@
 #include "screens/shop/shop_view.h"
 
 #include <any>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/ui/widgets/ui_state.h"
 #include "run/top_info_module.h"
 #include "screens/battle/view_from_template.h"
+#include "screens/cards/my_card_sel_component.h"
 #include "screens/shop/page_keys.h"
 #include "screens/shop/shop_card_item.h"
 #include "uikit/data_group.h"
@@ -58,8 +60,15 @@ void ShopView::setUp() {
                        }});
 }
 
+battle::MyCardSelComponent& ShopView::deckDialog() const {
+  auto* dialog = child("myCardSelView").GetComponent<battle::MyCardSelComponent>();
+  if (!dialog) throw std::runtime_error("ShopView '" + gameObject().name + "' has no deck dialog at 'myCardSelView'");
+  return *dialog;
+}
+
 void ShopView::Show(const kestrel::basic::Args& args) {
   BaseView::Show(args);
+  deckDialog().hide();
   child("goodsView").SetActive(false);
   child("welcomeView").SetActive(true);
 }
@@ -100,7 +109,27 @@ void ShopView::buy(ShopCardItem& item) {
 
 void ShopView::offerRemoval() {
   if (module()->model->recoverdThisShop) return;
-  if (!canPay(module()->logic->getRecoverCost())) refuse(kNoMoneyTip);
+  if (!canPay(module()->logic->getRecoverCost())) {
+    refuse(kNoMoneyTip);
+    return;
+  }
+  battle::MyCardSelComponent& dialog = deckDialog();
+  dialog.state = battle::MyCardSelComponent::kPlainPick;
+  dialog.hideWithoutNextID = false;
+  dialog.customDataList.reset();
+  dialog.getNextCardAction = nullptr;
+  dialog.titleKey = kRemovalTitle;
+  dialog.infoKey = kRemovalInfo;
+  dialog.onSelConfirm = [self = engine::Ref<ShopView>(this)](const CardBaseVo& card, const CardBaseVo&) {
+    if (self) self->remove(card);
+  };
+  dialog.show();
+}
+
+void ShopView::remove(const CardBaseVo& card) {
+  module()->logic->recoverCard(card.ID);
+  deckDialog().hide();
+  openGoods();
 }
 
 void ShopView::refuse(const char* tipKey) {

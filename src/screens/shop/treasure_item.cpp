@@ -12,6 +12,7 @@
 #include "screens/shop/card_backs.h"
 #include "screens/shop/card_turn_anim.h"
 #include "screens/shop/item_picture.h"
+#include "screens/topbar/drug_item_ui.h"
 #include "uikit/effect_sound.h"
 
 namespace modules::treasure {
@@ -53,9 +54,9 @@ void TreasureItem::showBack(const TreasureLootVo& shown) const {
 
 void TreasureItem::showFace(const battle::LootVo& loot) const {
   engine::Text* name = child("state2/tex_name").GetComponent<engine::Text>();
-  const bool record = loot.bootType != battle::DropItemType::MONEY && loot.bootType != battle::DropItemType::CARD;
-  child("state2/img_icon").SetActive(!record);
-  child("state2/drug_icon").SetActive(record);
+  const bool fromTable = loot.bootType != battle::DropItemType::MONEY && loot.bootType != battle::DropItemType::CARD;
+  child("state2/img_icon").SetActive(!fromTable);
+  child("state2/drug_icon").SetActive(fromTable);
   if (loot.bootType == battle::DropItemType::MONEY) {
     shop::showPicture(child("state2/img_icon"), kMoneyPicture);
     if (name) {
@@ -75,7 +76,8 @@ void TreasureItem::showFace(const battle::LootVo& loot) const {
     if (name) name->text.clear();
     return;
   }
-  shop::showPicture(child("state2/drug_icon"), found->second.icon);
+  const CardBaseVo* record = &found->second;
+  if (auto* slot = child("state2/drug_icon").GetComponent<topinfo::DrugItemUI>()) slot->updateData(std::any(record));
   if (name) {
     MultiLanguageExtensions::useLanguageFont(*name, found->second.name);
     name->text = name_LAN(found->second);

@@ -1,7 +1,7 @@
 #pragma once
 // One treasure entry (template "treasureItem"): face down it shows its card back ("state1"), turned
 // up ("state2") what it holds: spirit stones with their amount, a card to choose, or the elixir or
-// magic weapon of the card table; a turned one is marked "to take", a taken one "taken". Its entry
+// magic weapon of the card table in an elixir slot item (DrugItemUI on "state2/drug_icon"); a turned one is marked "to take", a taken one "taken". Its entry
 // is the chest's place in the treasure model (boxed std::size_t).
 #include <string_view>
 
