@@ -12,7 +12,9 @@
 #include "platform/scene/template.h"
 #include "platform/ui/image.h"
 #include "platform/ui/widgets/button.h"
+#include "data/multi_language_extensions.h"
 #include "screens/battle/battle_failed_view.h"
+#include "screens/comm_tip_item.h"
 #include "screens/map/map_paths.h"
 #include "uikit/curve_scale.h"
 #include "uikit/effect_sound.h"
@@ -44,6 +46,19 @@ T& component(engine::GameObject& go) {
 void showIcon(engine::GameObject& icon, const std::shared_ptr<const engine::Sprite>& sprite, bool pulsing) {
   component<engine::Image>(icon).sprite = sprite;
   if (auto* pulse = icon.GetComponent<CurveScale>()) pulse->setEnabled(pulsing);
+}
+
+// The node's tip: its kind, what it holds and whether the hero may go there.
+void describe(engine::GameObject& go, const NodeVo& node) {
+  auto* tip = go.GetComponent<tipmanager::CommTipItem>();
+  if (!tip) return;
+  const std::string kind = "txt_map_node_" + std::to_string(node.evnetType);
+  const char* state = node.enterable                    ? "txt_map_state_open"
+                      : node.isFinished                 ? "txt_map_state_done"
+                      : node.col == NodeVo::kBossCol    ? "txt_map_boss_locked"
+                                                        : "txt_map_state_locked";
+  tip->title = MultiLanguageExtensions::getCurrentLan(kind);
+  tip->info = MultiLanguageExtensions::getCurrentLan(kind + "_desc") + "\n" + MultiLanguageExtensions::getCurrentLan(state);
 }
 
 engine::Vector2 placeOf(const engine::GameObject& go) {
@@ -151,6 +166,7 @@ void LevelsView::drawNode(engine::GameObject& nodes, engine::GameObject& place, 
   go.name = nodeName(node);
   showIcon(child(go, NodeChild("icon")), assets.sprite(iconName(node)), node.enterable);
   child(go, NodeChild("img_over")).SetActive(node.isFinished);
+  describe(go, node);
   child(go, NodeChild("img_current")).SetActive(node.enterable);
   auto& button = component<engine::Button>(go);
   button.interactable = node.enterable;
@@ -167,6 +183,7 @@ void LevelsView::drawBoss(const NodeVo& boss, engine::PackResolver& assets) {
            assets.sprite(boss.enterable ? "map_boss_seal" : "map_boss_seal_grey"), boss.enterable);
   child(*block_, ChapterChild("bossPt/lock")).SetActive(!boss.enterable);
   child(*block_, ChapterChild("bossPt/img_current")).SetActive(boss.enterable);
+  describe(seal, boss);
   auto& button = component<engine::Button>(seal);
   button.interactable = boss.enterable;
   button.onClick.RemoveAllListeners();

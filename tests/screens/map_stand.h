@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/boot/launch.h"
-#include "boot_fixture.h"
+#include "app/boot_fixture.h"
 #include "frame/commands.h"
 #include "frame/module_enum.h"
 #include "frame/modules_manager.h"

@@ -10,7 +10,7 @@
 #include "battle/battle_module.h"
 #include "frame/commands.h"
 #include "map_stand.h"
-#include "pointer_fight.h"
+#include "app/pointer_fight.h"
 #include "rewards/adventure_module.h"
 #include "rewards/battle_loots_module.h"
 #include "rewards/rest_module.h"

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "data/multi_language_extensions.h"
 #include "frame/module_enum.h"
 #include "map_stand.h"
 #include "platform/input/action_scope.h"
@@ -38,6 +39,22 @@ TEST_F(MapScreen, OpensWithTheFirstColumnGoldAndPulsingAndTheRestPlain) {
   EXPECT_FALSE(stand.isInteractable(nodePath(map().levelBoss)));
   EXPECT_TRUE(stand.find(std::string(kBlock) + "/bossPt/lock").activeSelf());
   stand.screenshot("start");
+}
+
+TEST_F(MapScreen, HoveringANodeNamesItsKindAndWhetherTheHeroMayGoThere) {
+  const testsupport::ScreenStand tips{game.app, game.engine.render, "gameroot/uiroot/TipManager/commTip"};
+  const struct {
+    NodeVo node;
+    const char* state;
+  } cases[] = {{column(0).front(), "txt_map_state_open"}, {column(1).front(), "txt_map_state_locked"}};
+  for (const auto& c : cases) {
+    stand.pointAt(nodePath(c.node));
+    stand.frames(2);
+    const std::string kind = "txt_map_node_" + std::to_string(c.node.evnetType);
+    EXPECT_EQ(tips.text("txt_name"), MultiLanguageExtensions::getCurrentLan(kind)) << nodePath(c.node);
+    EXPECT_NE(tips.text("txt_info").find(MultiLanguageExtensions::getCurrentLan(c.state)), std::string::npos)
+        << tips.text("txt_info");
+  }
 }
 
 TEST_F(MapScreen, AFinishedNodeGoesGreyWithItsMarkAndTheNodesItLeadsToTurnGoldAndPulse) {
