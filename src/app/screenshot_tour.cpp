@@ -13,6 +13,7 @@
 #include "app/screen_centre.h"
 #include "app/tour_shot.h"
 #include "app/top_bar_tour.h"
+#include "app/reward_screens_tour.h"
 #include "app/role_views_tour.h"
 #include "battle/battle_event.h"
 #include "data/base_data.h"
@@ -161,6 +162,9 @@ int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& 
 
   // The chapter map at a run's start, after two nodes and with the boss in reach.
   shootMap(app, shot);
+
+  // The treasure and the shop: cards face down, turned and taken; goods sold, refused, the removal.
+  shootRewardScreens(app, shot);
   return pictures;
 }
 
