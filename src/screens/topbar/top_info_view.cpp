@@ -9,6 +9,7 @@
 #include "frame/modules_manager.h"
 #include "platform/time.h"
 #include "run/passport_module.h"
+#include "run/setting_module.h"
 #include "screens/topbar/top_info_children.h"
 
 namespace modules::topinfo {
@@ -64,6 +65,7 @@ void TopInfoView::setUp(battle::CardDrawView& deckViewer) {
   dispatcher->AddEventListener(TopInfoEvent::UpdateHP, Listener::of(this, &TopInfoView::refreshHP));
   dispatcher->AddEventListener(TopInfoEvent::UpdateMoney, Listener::of(this, &TopInfoView::refreshMoney));
   dispatcher->AddEventListener(TopInfoEvent::UpdatePerspnality, Listener::of(this, &TopInfoView::onPersonality));
+  dispatcher->AddEventListener(setting::SettingEvent::LanChanged, Listener::of(this, &TopInfoView::onLanChanged));
   for (const TopInfoChild popup : kPopups) topInfoChild(gameObject(), popup).SetActive(false);
   buttonOf(gameObject(), "btnSet").onClick.AddListener([] { kestrel::ui::ShowViewCmd(ModuleEnum::PauseGame).execute(); });
   buttonOf(gameObject(), "btnMyCards").onClick.AddListener([this] {
@@ -90,6 +92,11 @@ void TopInfoView::refreshMoney(kestrel::basic::EventData&) {
 
 void TopInfoView::onPersonality(kestrel::basic::EventData& e) {
   refreshPersonality(e.arg<std::array<std::int32_t, 3>>(0));
+}
+
+// The info line names the axes in the language now chosen.
+void TopInfoView::onLanChanged(kestrel::basic::EventData&) {
+  textOf(gameObject(), "Side6Prop/personalityInfoTip/txt_data").text = personalityInfo(module()->model->personality);
 }
 
 void TopInfoView::refreshPersonality(const std::array<std::int32_t, 3>& changes) {

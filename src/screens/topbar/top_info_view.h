@@ -41,6 +41,7 @@ class TopInfoView : public kestrel::ui::basic::BaseView<TopInfoModule, TopInfoPa
   void refreshHP(kestrel::basic::EventData&);
   void refreshMoney(kestrel::basic::EventData&);
   void onPersonality(kestrel::basic::EventData& e);
+  void onLanChanged(kestrel::basic::EventData&);
   void refreshPersonality(const std::array<std::int32_t, 3>& changes);
   void popUp(int axis, std::int32_t change);
 };
