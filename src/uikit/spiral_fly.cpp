@@ -2,19 +2,28 @@
 
 #include <cmath>
 #include <exception>
+#include <random>
 
 #include "frame/asset_bundle_manager.h"
 #include "platform/log.h"
 #include "platform/pack/pack_resolver.h"
-#include "platform/random.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/template.h"
 #include "platform/time.h"
 #include "platform/ui/canvas.h"
 #include "uikit/vector_math.h"
 
+namespace {
+// A flight's own draws: a flight is only seen, so it never moves the game's stream and a seed plays
+// the same with or without the flights.
+float draw(float from, float to) {
+  static std::minstd_rand stream;
+  return std::uniform_real_distribution<float>(from, to)(stream);
+}
+}  // namespace
+
 void SpiralFly::StartFly(engine::Vector3 start, engine::Vector3 to, const std::string& effectName) {
-  StartFly(start, to, effectName, 1, engine::Random::Range(0.2f, 0.5f));
+  StartFly(start, to, effectName, 1, draw(0.2f, 0.5f));
 }
 
 void SpiralFly::StartFly(engine::Vector3 start, engine::Vector3 to, const std::string& effectName, float duration,
@@ -71,8 +80,8 @@ engine::Vector3 SpiralFly::awayDirection(engine::Vector3 toTarget) const {
   // With start and target in one place there is no "away": any direction will do.
   const bool anyDirection = lengthOf(toTarget) == 0;
   for (;;) {
-    const float x = engine::Random::Range(-1.0f, 1.0f);
-    const float y = engine::Random::Range(-1.0f, 1.0f);
+    const float x = draw(-1.0f, 1.0f);
+    const float y = draw(-1.0f, 1.0f);
     const engine::Vector3 v = normalized({x, y, 0});
     if (lengthOf(v) == 0) continue;
     if (anyDirection || dot(v, toTarget) <= kAwayFromTarget) return v;

@@ -24,7 +24,7 @@ class SpiralFly : public engine::Cloneable<SpiralFly> {
   engine::Vector3 initS;  // start scale
   float vScale = 0;       // speed
 
-  // Flies for 1 s with an exponent drawn uniformly from 0.2 .. 0.5.
+  // Flies for 1 s with an exponent drawn uniformly from 0.2 .. 0.5 (from the flights' own generator).
   void StartFly(engine::Vector3 start, engine::Vector3 to, const std::string& effectName);
   // A duration of 0 or less lands on the target at once.
   void StartFly(engine::Vector3 start, engine::Vector3 to, const std::string& effectName, float duration,

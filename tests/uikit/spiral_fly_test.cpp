@@ -67,13 +67,15 @@ TEST_F(SpiralFlyTest, DrawsAboveTheInterfaceAndTurnsAlongItsWay) {
   EXPECT_NEAR(card->transform().localRotation(), heading, 1e-3);
 }
 
-TEST_F(SpiralFlyTest, TheShortFormFliesOneSecondWithARandomExponent) {
+TEST_F(SpiralFlyTest, TheShortFormFliesOneSecondWithARandomExponentDrawnOutsideTheGamesStream) {
   engine::Random::InitState(11);
-  const float exponent = engine::Random::Range(0.2f, 0.5f);
+  const int next = engine::Random::Range(0, 1 << 30);
   engine::Random::InitState(11);
   fly->StartFly({0, 0, 0}, {1, 1, 0}, "");
   EXPECT_EQ(fly->time, 1);
-  EXPECT_EQ(fly->curverPow, exponent);
+  EXPECT_GE(fly->curverPow, 0.2f);
+  EXPECT_LE(fly->curverPow, 0.5f);
+  EXPECT_EQ(engine::Random::Range(0, 1 << 30), next) << "a flight, only seen, moved the game's random stream";
 }
 
 TEST_F(SpiralFlyTest, DegenerateFlightsEnd) {
