@@ -18,6 +18,7 @@
 #include "screens/cards/my_card_sel_component.h"
 #include "screens/battle/role_view_children.h"
 #include "screens/comm_tip_view.h"
+#include "screens/loot/battle_loots_view.h"
 #include "screens/map/levels_view.h"
 #include "screens/shop/shop_card_item.h"
 #include "screens/shop/shop_view.h"
@@ -63,7 +64,11 @@ std::span<const kestrel::ui::ViewChildren* const> allViewChildren() {
                                                               &modules::treasure::kTreasureChildren,
                                                               &modules::treasure::kTreasureItemChildren,
                                                               &modules::shop::kShopChildren,
-                                                              &modules::shop::kShopCardItemChildren};
+                                                              &modules::shop::kShopCardItemChildren,
+                                                              &modules::battleloots::kBattleLootsChildren,
+                                                              &modules::battleloots::kLootEntryChildren,
+                                                              &modules::battleloots::kCardSelChildren,
+                                                              &modules::battleloots::kMagicweaponSelChildren};
   return kAll;
 }
 

@@ -8,6 +8,7 @@
 #include "screens/card_skill_tip_item.h"
 #include "screens/comm_tip_item.h"
 #include "screens/flash_tip_view.h"
+#include "screens/loot/register_loot_components.h"
 #include "screens/topbar/register_topbar_components.h"
 #include "screens/shop/reward_screens.h"
 #include "uikit/curve_json.h"
@@ -32,6 +33,7 @@ void registerScreenComponents() {
   shop::registerRewardScreenComponents();
   // Its bindings come from the event system's keys, its buttons and hand from the screen.
   registry.add<battle::BattleKeys>("BattleKeys", [](battle::BattleKeys&, FieldReader&) {});
+  battleloots::registerLootComponents();
   topinfo::registerTopBarComponents();
 }
 

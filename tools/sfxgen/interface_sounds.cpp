@@ -71,11 +71,24 @@ Sound reward() {
   return std::move(bus).finish(kPeakDb);
 }
 
+// A loot entry taken: a quick paper swish into the bag and two low bells, softer than a reward.
+Sound lootTake() {
+  Bus bus(kRate, 0.8, false);
+  Signal swish = noiseSweep(kRate, 0.16, 2600, 900, 0.8, 41);
+  shape(swish, kRate, 0.02, 0.1);
+  bus.mix(0, swish, 0.5f);
+  bus.mix(0.08, bell(kRate, midiHz(81), 0.6, 0.2, 0.7), 0.7f);
+  bus.mix(0.15, bell(kRate, midiHz(88), 0.55, 0.2, 0.7), 0.55f);
+  bus.addReverb(0.6, 0.4, 0.18f);
+  return std::move(bus).finish(kPeakDb);
+}
+
 }  // namespace
 
 std::vector<Recipe> interfaceSounds() {
   return {
       {"sfx_click", click}, {"sfx_hover", hover}, {"sfx_open", scrollOpen}, {"sfx_coin", coin}, {"sfx_reward", reward},
+      {"sfx_loot_take", lootTake},
   };
 }
 

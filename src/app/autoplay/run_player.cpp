@@ -14,7 +14,6 @@
 #include "platform/random.h"
 #include "platform/time.h"
 #include "rewards/adventure_module.h"
-#include "rewards/battle_loots_module.h"
 #include "rewards/rest_module.h"
 #include "rewards/shop_module.h"
 #include "rewards/treasure_module.h"
@@ -24,7 +23,9 @@
 #include "run/start_menu_module.h"
 #include "run/top_info_module.h"
 #include "screens/battle/battle_failed_view.h"
+#include "screens/loot/battle_loots_view.h"
 #include "screens/map/levels_view.h"
+#include "uikit/base_item_render.h"
 
 namespace app::autoplay {
 
@@ -52,17 +53,7 @@ RunPlayer::RunPlayer(engine::App& app, Policy& policy, RunTally& tally)
     : app_(app), policy_(policy), tally_(tally), unseen_(app), fight_(policy) {
   EventDispatcher::globalDispatcher().AddEventListener(PassportEvent::EVENT_RUN_OVER,
                                                        Listener::of(this, &RunPlayer::onRunOver));
-  // The choice views of the loot and the events.
-  const auto choose = [this](const std::shared_ptr<modules::battle::LootVo>& loot) {
-    if (!loot->selItems) return;
-    const auto index = policy_.pick(offersOf(*loot->selItems));
-    if (!index) return;
-    const std::int32_t id = (*loot->selItems)[*index];
-    if (loot->bootType == modules::battle::DropItemType::CARD) tally_.cardPicked(id);
-    ModulesManager::battleLoots->logic->chooseItem(loot, id);
-  };
-  ModulesManager::battleLoots->logic->showCardChoice = choose;
-  ModulesManager::battleLoots->logic->showMagicWeaponChoice = choose;
+  // The choice views of the events.
   modules::adventure::AdventureLogic& event = *ModulesManager::adventure->logic;
   event.selCardToGet = [this](const std::vector<std::int32_t>& offered) {
     if (const auto index = policy_.pick(offersOf(offered))) {
@@ -81,10 +72,6 @@ RunPlayer::RunPlayer(engine::App& app, Policy& policy, RunTally& tally)
 RunPlayer::~RunPlayer() {
   EventDispatcher::globalDispatcher().RemoveEventListener(PassportEvent::EVENT_RUN_OVER,
                                                           Listener::of(this, &RunPlayer::onRunOver));
-  if (ModulesManager::battleLoots) {
-    ModulesManager::battleLoots->logic->showCardChoice = nullptr;
-    ModulesManager::battleLoots->logic->showMagicWeaponChoice = nullptr;
-  }
   if (ModulesManager::adventure) {
     modules::adventure::AdventureLogic& event = *ModulesManager::adventure->logic;
     event.selCardToGet = nullptr;
@@ -207,10 +194,27 @@ void RunPlayer::enterNode() {
   engine::EventSystem::current().pressWithoutPointer(*screen->nodeObject(*node));
 }
 
+// Presses every entry of the loot screen once it is up, picks from each choice it opens, then
+// presses "Continue".
 void RunPlayer::takeLoot() {
-  const std::size_t entries = modules::battle::battleModel().boots.size();
-  for (std::size_t i = 0; i < entries; ++i) ModulesManager::battleLoots->logic->selectLoot(i);
-  hide(ModuleEnum::BattleLoots);
+  modules::battleloots::BattleLootsView* screen = modules::battleloots::BattleLootsView::shown();
+  if (!screen) return;  // still being built
+  engine::EventSystem& press = engine::EventSystem::current();
+  for (std::size_t i = 0; i < screen->entryCount(); ++i) {
+    BaseItemRender* entry = screen->entry(i);
+    if (!entry || !entry->gameObject().activeInHierarchy()) continue;
+    press.pressWithoutPointer(entry->gameObject());
+    modules::battleloots::CardSelView* choice = screen->openChoice();
+    if (!choice) continue;
+    const std::shared_ptr<modules::battle::LootVo> loot = choice->currentBootVo;
+    const auto index = loot && loot->selItems ? policy_.pick(offersOf(*loot->selItems)) : std::nullopt;
+    if (BaseItemRender* offer = index ? choice->item(*index) : nullptr) {
+      if (loot->bootType == modules::battle::DropItemType::CARD) tally_.cardPicked((*loot->selItems)[*index]);
+      press.pressWithoutPointer(offer->gameObject());
+    }
+    if (choice->gameObject().activeSelf()) choice->hide();
+  }
+  press.pressWithoutPointer(screen->closeButton());
 }
 
 void RunPlayer::answerEvent() {
