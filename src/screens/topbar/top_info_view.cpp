@@ -66,7 +66,10 @@ void TopInfoView::setUp(battle::CardDrawView& deckViewer) {
   dispatcher->AddEventListener(TopInfoEvent::UpdateMoney, Listener::of(this, &TopInfoView::refreshMoney));
   dispatcher->AddEventListener(TopInfoEvent::UpdatePerspnality, Listener::of(this, &TopInfoView::onPersonality));
   dispatcher->AddEventListener(setting::SettingEvent::LanChanged, Listener::of(this, &TopInfoView::onLanChanged));
-  for (const TopInfoChild popup : kPopups) topInfoChild(gameObject(), popup).SetActive(false);
+  for (std::size_t k = 0; k < popups_.size(); ++k) {
+    popups_[k] = &topInfoChild(gameObject(), kPopups[k]);
+    popups_[k]->SetActive(false);
+  }
   buttonOf(gameObject(), "btnSet").onClick.AddListener([] { kestrel::ui::ShowViewCmd(ModuleEnum::PauseGame).execute(); });
   buttonOf(gameObject(), "btnMyCards").onClick.AddListener([this] {
     if (deckViewer_) deckViewer_->ShowWithData(module()->model->myCards, battle::CardDrawView::kDeck);
@@ -112,7 +115,7 @@ void TopInfoView::popUp(int axis, std::int32_t change) {
   const int k = currentPersonalityTipIndex;
   const std::vector<std::string> names = TopInfoModel::personalityNames();
   textOf(gameObject(), kPopupTexts[k]).text = directionName(names, axis, change) + "+" + std::to_string(std::abs(change));
-  topInfoChild(gameObject(), kPopups[k]).SetActive(true);
+  popups_[static_cast<std::size_t>(k)]->SetActive(true);
   popupHideAt_[static_cast<std::size_t>(k)] = engine::Time::time() + kPopupTime;
   currentPersonalityTipIndex = k == 2 ? 0 : k + 1;
 }
@@ -130,11 +133,11 @@ void TopInfoView::Update() {
       waiting = true;
     }
   }
-  for (std::size_t k = 0; k < popupHideAt_.size(); ++k) {
-    engine::GameObject& popup = topInfoChild(gameObject(), kPopups[k]);
-    if (!popup.activeSelf()) continue;
+  for (std::size_t k = 0; k < popups_.size(); ++k) {
+    engine::GameObject* popup = popups_[k].get();
+    if (!popup || !popup->activeSelf()) continue;
     if (now + 1e-6 >= popupHideAt_[k])
-      popup.SetActive(false);
+      popup->SetActive(false);
     else
       waiting = true;
   }

@@ -35,6 +35,7 @@ class TopInfoView : public kestrel::ui::basic::BaseView<TopInfoModule, TopInfoPa
  private:
   engine::Ref<Side6Prop> chart_;
   engine::Ref<battle::CardDrawView> deckViewer_;
+  std::array<engine::Ref<engine::GameObject>, 3> popups_;
   std::array<double, 3> popupHideAt_{};
   double resetIndexAt_ = -1;
 
