@@ -16,6 +16,8 @@
 #include "screens/cards/card_face_children.h"
 #include "screens/cards/chapter_magicweapon_ui.h"
 #include "screens/cards/my_card_sel_component.h"
+#include "screens/event/adventure_view.h"
+#include "screens/event/story_view.h"
 #include "screens/battle/role_view_children.h"
 #include "screens/comm_tip_view.h"
 #include "screens/loot/battle_loots_view.h"
@@ -68,7 +70,10 @@ std::span<const kestrel::ui::ViewChildren* const> allViewChildren() {
                                                               &modules::battleloots::kBattleLootsChildren,
                                                               &modules::battleloots::kLootEntryChildren,
                                                               &modules::battleloots::kCardSelChildren,
-                                                              &modules::battleloots::kMagicweaponSelChildren};
+                                                              &modules::battleloots::kMagicweaponSelChildren,
+                                                              &modules::adventure::kAdventureChildren,
+                                                              &modules::adventure::kEventOptionChildren,
+                                                              &modules::adventure::kStoryChildren};
   return kAll;
 }
 

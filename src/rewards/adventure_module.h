@@ -38,6 +38,7 @@ class AdventureModel {
   bool showLevelOnCloseView = true;                      // closing finishes the map node; false once a fight or
                                                          // treasure took the node over
   std::array<bool, kOptionCount> optionEnabled{};        // the shown dialogue's options that may be clicked
+  std::uint32_t dialoguesShown = 0;                      // grows with each dialogue shown, also a repeated one
 };
 
 // One outcome of an option: the dialogue it leads to, the effects it applies and its weight.
@@ -59,6 +60,13 @@ class AdventureLogic : public kestrel::ui::basic::BaseService {
 
   // An event is on: shown and not closed yet.
   bool isOpen() const { return open_; }
+
+  // The screen keeps its card picker open after the option that asked for it: an option that
+  // leads to no dialogue closes the event only once the pick is answered (picked, or cancelled
+  // where it may be). A hook that answers at once holds nothing.
+  void holdForCardChoice();
+  void cardChoiceAnswered();
+  bool cardChoiceHeld() const { return choiceHeld_; }
 
   // Opens the event of a map node's or a fight's parameter and shows its first dialogue. An event
   // that cannot start is logged and closed at once, which finishes the node.
@@ -102,6 +110,8 @@ class AdventureLogic : public kestrel::ui::basic::BaseService {
 
  private:
   bool open_ = false;
+  bool choiceHeld_ = false;
+  bool closeAfterChoice_ = false;
 
   const DialogueBaseVo* shownDialogue() const;
   // Shows currentDialogueId, or closes the event when it names no dialogue.

@@ -7,6 +7,7 @@
 #include "screens/battle/register_battle_dialogs.h"
 #include "screens/card_skill_tip_item.h"
 #include "screens/comm_tip_item.h"
+#include "screens/event/register_event_components.h"
 #include "screens/flash_tip_view.h"
 #include "screens/loot/register_loot_components.h"
 #include "screens/topbar/register_topbar_components.h"
@@ -31,6 +32,7 @@ void registerScreenComponents() {
   registry.add<battle::BuffIconItem>("BuffIconItem", [](battle::BuffIconItem&, FieldReader&) {});
   battle::registerBattleDialogComponents();
   shop::registerRewardScreenComponents();
+  adventure::registerEventComponents();
   // Its bindings come from the event system's keys, its buttons and hand from the screen.
   registry.add<battle::BattleKeys>("BattleKeys", [](battle::BattleKeys&, FieldReader&) {});
   battleloots::registerLootComponents();

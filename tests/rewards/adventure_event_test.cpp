@@ -222,6 +222,25 @@ TEST_F(AdventureEventTest, AnOptionWithoutOutcomesClosesTheEventAndFinishesTheNo
   EXPECT_TRUE(ModulesManager::levels->model->levelLayoutData->at(0).at(0).isFinished);
 }
 
+TEST_F(AdventureEventTest, AnOptionThatOpensTheScreensCardPickerClosesTheEventOnceThePickIsAnswered) {
+  effect(1, EventEffectType::CARD_SEL_REMOVE, {});
+  dialogue(620, {0, 1, 1});
+  // The screen's picker stays open; a hook that answers at once (the simulator's) holds nothing.
+  for (const bool held : {true, false}) {
+    logic().selCardToRemove = [&] {
+      if (held) logic().holdForCardChoice();
+    };
+    show(ModuleEnum::Adventure, {std::int32_t{620}});
+    const std::uint32_t shown = model().dialoguesShown;
+    logic().clickOption(0);
+    EXPECT_EQ(logic().isOpen(), held);
+    EXPECT_EQ(model().dialoguesShown, shown);  // no dialogue comes after it
+    logic().cardChoiceAnswered();
+    EXPECT_FALSE(logic().isOpen()) << held;
+  }
+  logic().selCardToRemove = nullptr;
+}
+
 TEST_F(AdventureEventTest, OptionsLeadFromDialogueToDialogueApplyingTheirEffects) {
   effect(1, EventEffectType::MONEY_REM_PER, {50});
   dialogue(700, {701, 1, 1});

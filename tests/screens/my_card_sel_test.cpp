@@ -177,4 +177,26 @@ TEST_F(MyCardSelTest, KeysPickAndConfirm) {
   EXPECT_EQ(confirmed->first, plain[1]);
 }
 
+TEST_F(MyCardSelTest, AChoiceThatMustBeMadeOffersNoWayBack) {
+  deck({plain[0], plain[1]});
+  dialog->canClose = false;
+  dialog->canReturn = false;
+  open();
+  EXPECT_FALSE(stand.isVisible("myCardSelView/cardGroupView/btn_exit"));
+  for (const auto& leave : std::vector<std::function<void()>>{[&] { stand.pressKey(SDLK_ESCAPE); },
+                                                               [&] { stand.clickAt({40, 40}); }}) {
+    leave();
+    EXPECT_TRUE(isOpen());
+  }
+  stand.click(face(1));
+  EXPECT_FALSE(stand.isVisible("myCardSelView/confirmView/btn_exit"));
+  stand.pressKey(SDLK_ESCAPE);
+  stand.clickAt({40, 40});
+  EXPECT_TRUE(confirming());
+  stand.click("myCardSelView/confirmView/btn_confirm");
+  ASSERT_TRUE(confirmed);
+  EXPECT_EQ(confirmed->first, plain[1]);
+  EXPECT_EQ(closings, 0);
+}
+
 }  // namespace

@@ -1,9 +1,10 @@
 // A whole run from the start menu to the run-end screen and back, by the pointer on every screen the
-// game has: the start menu's button, the map's nodes, the fights, the run-end screen's button. The
-// screens still without a template (role creation, loot, events, shop, rest site, treasure) are
-// answered through their services, as their buttons will answer them.
+// game has: the start menu's button, the map's nodes, the fights, the event screen, the run-end
+// screen's button. The screens still without a template (role creation, loot, shop, rest site,
+// treasure) are answered through their services, as their buttons will answer them.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/autoplay/open_screens.h"
@@ -76,10 +77,19 @@ class WholeRunByPointer : public MapStand {
     // A won fight opens the loot; a lost one leaves the run-end screen over the fight.
     game.runUntil([this] { return runOver || screens.top(kRunScreens) != ModuleEnum::Battle; }, 600);
   }
-  static void answerEvent() {
-    const modules::adventure::AdventureModel& event = *ModulesManager::adventure->model;
-    for (std::size_t i = 0; i < event.optionEnabled.size(); ++i)
-      if (event.optionEnabled[i]) return ModulesManager::adventure->logic->clickOption(static_cast<int>(i));
+  // The event screen by the pointer: its deck dialog's first card and confirm, else the first open
+  // option of the page or the story scene, else a click on the scene or its bubble.
+  void answerEvent() {
+    if (!ModulesManager::adventure->getPanel()) return stand.frames();
+    stand.lookUnder("gameroot/uiroot/AdventurePanel");
+    if (stand.isVisible("myCardSelView/confirmView")) return stand.click("myCardSelView/confirmView/btn_confirm");
+    if (stand.isVisible("myCardSelView")) return stand.click("myCardSelView/cardGroupView/frame/scroll/grid/card0");
+    const bool story = stand.isVisible("StoryView");
+    const std::string form = story ? "StoryView/" : "";
+    for (const char* option : {"btn_0", "btn_1", "btn_2"})
+      if (stand.isVisible(form + option) && stand.isInteractable(form + option)) return stand.click(form + option);
+    if (story) return stand.click(stand.isVisible("StoryView/tipTalk") ? "StoryView/tipTalk" : "StoryView/bg");
+    stand.frames();
   }
   static void takeTreasure() {
     auto& treasure = *ModulesManager::treasure->logic;

@@ -94,9 +94,11 @@ void optionLock(cairo_t* cr, int w, int h) {
   cairo_fill(cr);
 }
 
-// The letterbox band over and under a story scene: ink fading out toward the scene, gold at the edge.
-void sceneBand(cairo_t* cr, int w, int h) {
-  cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, h);
+// The letterbox band over and under a story scene: ink fading out toward the scene, gold at the
+// edge; `low` = 1 draws the band under the scene, fading upward.
+void sceneBand(cairo_t* cr, int w, int h, const Params& p) {
+  const bool low = p.number("low", 0) != 0;
+  cairo_pattern_t* fade = cairo_pattern_create_linear(0, low ? h : 0, 0, low ? 0 : h);
   cairo_pattern_add_color_stop_rgba(fade, 0, kInk.r, kInk.g, kInk.b, 0.95);
   cairo_pattern_add_color_stop_rgba(fade, 0.7, kInk.r, kInk.g, kInk.b, 0.8);
   cairo_pattern_add_color_stop_rgba(fade, 1, kInk.r, kInk.g, kInk.b, 0);
@@ -104,8 +106,9 @@ void sceneBand(cairo_t* cr, int w, int h) {
   cairo_set_source(cr, fade);
   cairo_fill(cr);
   cairo_pattern_destroy(fade);
-  cairo_move_to(cr, 0, h * 0.7);
-  cairo_line_to(cr, w, h * 0.7);
+  const double rule = low ? h * 0.3 : h * 0.7;
+  cairo_move_to(cr, 0, rule);
+  cairo_line_to(cr, w, rule);
   cairo_set_line_width(cr, 2);
   source(cr, kGold, 0.8);
   cairo_stroke(cr);

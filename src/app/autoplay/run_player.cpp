@@ -53,7 +53,13 @@ RunPlayer::RunPlayer(engine::App& app, Policy& policy, RunTally& tally)
     : app_(app), policy_(policy), tally_(tally), unseen_(app), fight_(policy) {
   EventDispatcher::globalDispatcher().AddEventListener(PassportEvent::EVENT_RUN_OVER,
                                                        Listener::of(this, &RunPlayer::onRunOver));
-  // The choice views of the events.
+  answerCardChoicesAtOnce();
+}
+
+// The event's card choices are answered inside the option that asks for them, by the policy. The
+// event screen sets its own picker into these hooks each time it is built, so they are set again
+// before each option.
+void RunPlayer::answerCardChoicesAtOnce() {
   modules::adventure::AdventureLogic& event = *ModulesManager::adventure->logic;
   event.selCardToGet = [this](const std::vector<std::int32_t>& offered) {
     if (const auto index = policy_.pick(offersOf(offered))) {
@@ -218,6 +224,7 @@ void RunPlayer::takeLoot() {
 }
 
 void RunPlayer::answerEvent() {
+  answerCardChoicesAtOnce();
   const modules::adventure::AdventureModel& event = *ModulesManager::adventure->model;
   std::vector<Offer> options;
   for (std::size_t i = 0; i < event.optionEnabled.size(); ++i)

@@ -42,6 +42,7 @@ class RunPlayer {
   void enterNode();
   void takeLoot();
   void answerEvent();
+  void answerCardChoicesAtOnce();
   void shop();
   void rest();
   void openTreasure();

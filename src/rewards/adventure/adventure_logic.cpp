@@ -1,6 +1,7 @@
 // Choosing an event's dialogue and walking its options.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "data/base_data.h"
 #include "data/random_utils.h"
@@ -46,6 +47,8 @@ std::int64_t affinity(std::int32_t percent, std::int32_t axis) {
 void AdventureLogic::startEvent(std::int32_t eventParam) {
   AdventureModel& m = model();
   open_ = true;
+  choiceHeld_ = false;
+  closeAfterChoice_ = false;
   m.showLevelOnCloseView = true;
   m.currentDialogueId = 0;
   if (!calculateRandomEvent(eventParam)) {
@@ -134,6 +137,7 @@ void AdventureLogic::showDialogue() {
     m.optionEnabled[option] = isValiateDialog(optionEffect(*dialogue, option)) && !texts[option]->empty();
   const bool story = dialogue->type == DialogueType::STORY_LINE;
   m.optionEnabled[3] = story && isValiateDialog(dialogue->effect1);
+  ++m.dialoguesShown;
 }
 
 std::optional<DialogueOutcome> AdventureLogic::drawOutcome(
@@ -194,8 +198,20 @@ void AdventureLogic::clickOption(std::size_t option) {
   if (!open_) return;  // an effect ended the event already
   if (m.currentDialogueId != 0)
     showDialogue();
+  else if (choiceHeld_)
+    closeAfterChoice_ = true;
   else
     closeEvent();
+}
+
+void AdventureLogic::holdForCardChoice() {
+  if (open_) choiceHeld_ = true;
+}
+
+void AdventureLogic::cardChoiceAnswered() {
+  if (!choiceHeld_) return;
+  choiceHeld_ = false;
+  if (std::exchange(closeAfterChoice_, false)) closeEvent();
 }
 
 const EventEffectBaseVo* AdventureLogic::getTipEffect(const std::optional<std::vector<std::int32_t>>& effect) const {
@@ -209,6 +225,8 @@ void AdventureLogic::closeEvent() { kestrel::ui::HideViewCmd(ModuleEnum::Adventu
 void AdventureLogic::onClosed() {
   if (!open_) return;
   open_ = false;
+  choiceHeld_ = false;
+  closeAfterChoice_ = false;
   AdventureModel& m = model();
   m.currentDialogueId = 0;
   m.optionEnabled = {};

@@ -40,7 +40,7 @@ void MyCardSelComponent::Awake() {
   const engine::Ref<MyCardSelComponent> self(this);
   // Esc or the backdrop closes the part on top: the confirm view first, then the dialog.
   dismissWith(gameObject(), [self] {
-    if (self) self->hide();
+    if (self && self->canClose) self->hide();
   });
   buttonsOf(child("cardGroupView")).regButtons(&gameObject());
   engine::GameObject& confirmView = child("confirmView");
@@ -48,7 +48,7 @@ void MyCardSelComponent::Awake() {
   auto* scope = confirmView.GetComponent<engine::ActionScope>();
   if (!scope) scope = confirmView.AddComponent<engine::ActionScope>();
   dismissWith(confirmView, [self] {
-    if (self) self->closeConfirmView();
+    if (self && self->canReturn) self->closeConfirmView();
   });
   buttonsOf(confirmView).regButtons(&confirmView, [self] {
     if (self) self->confirm();
@@ -105,6 +105,8 @@ void MyCardSelComponent::fill() {
   for (const auto& [path, key] : {std::pair{Child("cardGroupView/frame/title"), title},
                                   std::pair{Child("cardGroupView/frame/txtInfo"), info}})
     if (auto* text = child(path).GetComponent<engine::Text>()) MultiLanguageExtensions::setFontAndContent(*text, key, 0);
+  child("cardGroupView/btn_exit").SetActive(canClose);
+  child("confirmView/btn_exit").SetActive(canReturn);
   engine::GameObject& faces = child("cardGroupView/frame/scroll/grid");
   growCardFaces(faces, listed_.size(), kFaceScale);
   faces.rectTransform()->anchoredPosition = {0, 0};
@@ -137,11 +139,13 @@ void MyCardSelComponent::pick(const CardBaseVo& card) {
 }
 
 void MyCardSelComponent::confirm() {
-  if (!onSelConfirm || !currentCardVo || !nextCardVo || !child("confirmView").activeSelf()) return;
+  if (!onSelConfirm || !currentCardVo || !nextCardVo || !confirming()) return;
   // A copy: the answer may set the next owner's callback on this dialog.
   const auto answer = onSelConfirm;
   answer(*currentCardVo, *nextCardVo);
 }
+
+bool MyCardSelComponent::confirming() const { return child("confirmView").activeInHierarchy(); }
 
 void MyCardSelComponent::closeConfirmView() { child("confirmView").SetActive(false); }
 

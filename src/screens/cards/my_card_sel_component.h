@@ -3,7 +3,8 @@
 // an upgrade: a click on a card opens the confirm view with the card and what it becomes side by
 // side ("levelup"), or the card alone ("normal") for a plain pick. Confirm hands both on and leaves
 // the dialog open for its owner to close. The confirm view's exit, Esc or a click beside it goes
-// back to the list; the list's exit, Esc or a click beside it closes the dialog.
+// back to the list; the list's exit, Esc or a click beside it closes the dialog; an owner may
+// forbid either way back.
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,6 +53,10 @@ class MyCardSelComponent : public engine::Cloneable<MyCardSelComponent, kestrel:
   std::function<void(const CardBaseVo& current, const CardBaseVo& next)> onSelConfirm;
   std::function<const CardBaseVo*(const CardBaseVo&)> getNextCardAction;  // what a card becomes, instead of its levelCard
   std::optional<CardRecords> customDataList;                             // offered instead of the deck
+  // Whether the player may close the dialog without a pick (the list's exit, Esc, a click beside
+  // it), and go back from the confirm view to the list; without, those buttons are hidden.
+  bool canClose = true;
+  bool canReturn = true;
   // The title and the line under it, as text keys; empty: the plain pick's or the upgrade's.
   std::string titleKey;
   std::string infoKey;
@@ -67,6 +72,8 @@ class MyCardSelComponent : public engine::Cloneable<MyCardSelComponent, kestrel:
         state(other.state),
         hideWithoutNextID(other.hideWithoutNextID),
         customDataList(other.customDataList),
+        canClose(other.canClose),
+        canReturn(other.canReturn),
         titleKey(other.titleKey),
         infoKey(other.infoKey) {}
 
@@ -82,6 +89,7 @@ class MyCardSelComponent : public engine::Cloneable<MyCardSelComponent, kestrel:
   void confirm();
   void closeConfirmView();
   const CardRecords& listed() const { return listed_; }
+  bool confirming() const;
 
  protected:
   void Awake() override;
