@@ -33,7 +33,9 @@ void CommTipView::showTip(const std::string& title, const std::string& info) {
   engine::Text& infoText = text("txt_info");
   infoText.text = info;
   infoWid = infoText.preferredWidth();
-  text("txt_name").text = title;
+  engine::Text& titleText = text("txt_name");
+  titleText.text = title;
+  titleWid = titleText.preferredWidth();
   gameObject().SetActive(true);
   place();
 }
@@ -42,7 +44,8 @@ void CommTipView::place() {
   engine::RectTransform* tip = gameObject().rectTransform();
   engine::Transform* parent = tip ? tip->parent() : nullptr;
   if (!parent) return;
-  tip->setSize({std::min(infoWid, tipMaxWidth), text("txt_info").preferredHeight() + infoSpaceHeight});
+  tip->setSize({std::max(std::min(infoWid, tipMaxWidth), titleWid),
+                text("txt_info").preferredHeight() + infoSpaceHeight});
   const engine::Vector2 pointer = parent->InverseTransformPoint(engine::EventSystem::current().pointerWorldPosition());
   const engine::Vector2 centre = commTipCentre(pointer, tip->size(), kestrel::uguihelp::UguiRoot::rootCanvasRectSize());
   tip->setLocalPosition({centre.x, centre.y, 0});

@@ -1,6 +1,6 @@
 #pragma once
 // The common tip: a title and a text in a box beside the pointer. It is as wide as its text up to
-// `tipMaxWidth`, as tall as the wrapped text plus `infoSpaceHeight`, sits to the lower left of the
+// `tipMaxWidth`, and never narrower than its title, as tall as the wrapped text plus `infoSpaceHeight`, sits to the lower left of the
 // pointer and flips to the right or above near the left or the bottom edge of the screen.
 #include <string>
 #include <string_view>
@@ -25,7 +25,8 @@ class CommTipView : public kestrel::ui::basic::BaseView<TipManagerModule, TipMan
   using Child = kestrel::ui::ViewChild<kCommTipChildren>;
   float tipMaxWidth = 240;
   float infoSpaceHeight = 90;
-  float infoWid = 0;  // the unwrapped width of the current text
+  float infoWid = 0;   // the unwrapped width of the current text
+  float titleWid = 0;  // the width of the current title, which is never wrapped
 
   void showTip(const std::string& title, const std::string& info);
 

@@ -111,6 +111,16 @@ TEST_F(TipManagerTest, ALongTextIsAtMost240WideAndGrowsDownwardByItsLines) {
   stand.screenshot("long_tip");
 }
 
+TEST_F(TipManagerTest, ATitleWiderThanItsShortTextWidensTheTip) {
+  pointTo({960, 540});
+  global().DispatchEvent(TipManagerEvent::ShowCommTip,
+                         kestrel::basic::Args{std::string("Soul-Binding Talisman Case"), std::string("Guard.")});
+  stand.frames(1);
+  const float title = stand.find("commTip/txt_name").GetComponent<engine::Text>()->preferredWidth();
+  EXPECT_GT(title, 240) << "the title is the wider of the two";
+  EXPECT_GE(tipRect().width, title) << "the title runs past the tip's paper";
+}
+
 TEST_F(TipManagerTest, HideForAnInstanceHidesOnlyTheTipOfItsOwner) {
   pointTo({960, 540});
   global().DispatchEvent(TipManagerEvent::ShowCommTip, kestrel::basic::Args{std::string("a"), std::string("owned"), 7});
