@@ -7,6 +7,7 @@
 #include "app/battle_dialogs_tour.h"
 #include "app/battle_panel_tour.h"
 #include "app/keys_tour.h"
+#include "app/loot_tour.h"
 #include "app/map_tour.h"
 #include "app/boot/cg_movie.h"
 #include "app/hand_tour.h"
@@ -146,6 +147,9 @@ int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& 
 
   // The fight's dialogs, banners and run-end screen over the first fight.
   if (!fightGroups().empty()) shootBattleDialogs(app, fightGroups().front(), shot);
+
+  // The loot screen after a won fight: every kind of entry, a tip, both pick dialogs, a pick flying off.
+  if (!fightGroups().empty()) shootLoot(app, engine, fightGroups().front(), shot);
 
   // The role views: intents, blows and a buff's tip, each language over a fight of its own.
   if (!fightGroups().empty()) shootRoleViews(app, shot, fightGroups().back());
