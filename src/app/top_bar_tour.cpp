@@ -3,17 +3,16 @@
 #include <array>
 #include <string>
 
-#include "app/screen_centre.h"
 #include "app/tour_fight.h"
 #include "data/base_data.h"
 #include "frame/commands.h"
 #include "frame/module_enum.h"
 #include "frame/modules_manager.h"
-#include "platform/input/event_system.h"
 #include "rewards/drug_module.h"
 #include "run/passport_module.h"
 #include "run/top_info_module.h"
 #include "screens/topbar/drug_view.h"
+#include "screens/topbar/side6_prop.h"
 
 namespace app {
 
@@ -56,13 +55,12 @@ void shootTopBar(engine::App& app, std::int32_t group, const TourShot& shot) {
     run.personality = {140, -95, 30};
     rebuildBar(app);
     ModulesManager::topInfo->logic->addPersonality({25, -15, 0});
-    if (modules::topinfo::TopInfoPanel* panel = bar())
-      if (engine::GameObject* chart = panel->gameObject().Find("Side6Prop"))
-        engine::EventSystem::current().injectPointerMove(screenCentre(*chart));
-    app.runFrames(2);
+    // The info line as the pointer over the hexagon shows it.
+    modules::topinfo::Side6Prop* chart = bar() ? bar()->gameObject().GetComponentInChildren<modules::topinfo::Side6Prop>() : nullptr;
+    if (chart) chart->OnPointerEnter({});
     app.advanceSeconds(0.4);
     shootBothSizes(shot, "top_bar_personality" + suffix);
-    engine::EventSystem::current().injectPointerMove({5, 700});
+    if (chart) chart->OnPointerExit({});
 
     modules::drug::DrugLogic& drugs = *ModulesManager::drug->logic;
     if (drugs.addDrug(firstElixir()))
