@@ -9,6 +9,7 @@
 #include "app/keys_tour.h"
 #include "app/loot_tour.h"
 #include "app/map_tour.h"
+#include "app/menus_tour.h"
 #include "app/boot/cg_movie.h"
 #include "app/hand_tour.h"
 #include "app/screen_centre.h"
@@ -66,6 +67,7 @@ std::vector<std::int32_t> fightGroups() {
 
 int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& dir) {
   std::filesystem::create_directories(dir);
+  skipHelpOverlays();  // the menus' pictures show them
   int pictures = 0;
   // Each picture is taken at the display's own size after a few frames, so the interface was laid
   // out for exactly that screen.
@@ -169,6 +171,9 @@ int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& 
 
   // The treasure and the shop: cards face down, turned and taken; goods sold, refused, the removal.
   shootRewardScreens(app, shot);
+
+  // The settings with the language list, the pause menu and its exit confirmation.
+  if (!fightGroups().empty()) shootMenus(app, fightGroups().front(), shot);
   return pictures;
 }
 

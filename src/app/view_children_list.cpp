@@ -22,6 +22,9 @@
 #include "screens/comm_tip_view.h"
 #include "screens/loot/battle_loots_view.h"
 #include "screens/map/levels_view.h"
+#include "screens/menus/help_canvas.h"
+#include "screens/menus/pause_game_view.h"
+#include "screens/menus/setting_view.h"
 #include "screens/shop/shop_card_item.h"
 #include "screens/shop/shop_view.h"
 #include "screens/shop/treasure_item.h"
@@ -73,7 +76,10 @@ std::span<const kestrel::ui::ViewChildren* const> allViewChildren() {
                                                               &modules::battleloots::kMagicweaponSelChildren,
                                                               &modules::adventure::kAdventureChildren,
                                                               &modules::adventure::kEventOptionChildren,
-                                                              &modules::adventure::kStoryChildren};
+                                                              &modules::adventure::kStoryChildren,
+                                                              &modules::menus::kSettingChildren,
+                                                              &modules::menus::kPauseGameChildren,
+                                                              &modules::menus::kHelpCanvasChildren};
   return kAll;
 }
 

@@ -63,7 +63,8 @@ void App::skipIdleFrames() {
   if (!options_.headless) return;
   const std::optional<double> due = scheduler_.nextDeadlineWhenIdle();
   if (!due) return;
-  const double frames = std::ceil((*due - clock_.time() - kTimeEpsilon) / options_.fixedStep) - 1;
+  const double frames =
+      std::ceil((*due - clock_.time() - kTimeEpsilon) / (options_.fixedStep * clock_.timeScale())) - 1;
   if (frames >= 1) clock_.skipFrames(static_cast<std::int64_t>(frames));
 }
 
@@ -74,7 +75,8 @@ App::Rest App::restAfterFrame(double frameSeconds) const {
   std::optional<double> due = scheduler_.nextDeadlineWhenIdle();
   if (const std::optional<double> own = systems_->nextDue(); own && (!due || *own < *due)) due = own;
   if (!due) return {kLongestRest, true};
-  return {std::clamp(*due - clock_.time(), toNextFrame, kLongestRest), true};
+  // Game time runs timeScale times as fast as the wall clock the window waits by.
+  return {std::clamp((*due - clock_.time()) / clock_.timeScale(), toNextFrame, kLongestRest), true};
 }
 
 void App::run() {

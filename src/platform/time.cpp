@@ -15,19 +15,23 @@ constexpr double kMaxFrameDelta = 0.1;
 void Clock::advance(double measuredDelta, double restedSeconds) {
   ++frameCount_;
   if (fixedStep_ > 0) {
-    deltaTime_ = fixedStep_;
-    time_ = static_cast<double>(frameCount_) * fixedStep_;
+    steps_ += timeScale_;
+    deltaTime_ = fixedStep_ * timeScale_;
+    time_ = static_cast<double>(steps_) * fixedStep_;
   } else {
-    deltaTime_ = std::clamp(measuredDelta, 0.0, kMaxFrameDelta);
-    time_ += deltaTime_ + std::max(0.0, restedSeconds);
+    deltaTime_ = std::clamp(measuredDelta, 0.0, kMaxFrameDelta) * timeScale_;
+    time_ += deltaTime_ + std::max(0.0, restedSeconds) * timeScale_;
   }
 }
 
 void Clock::skipFrames(std::int64_t frames) {
   if (fixedStep_ <= 0 || frames <= 0) return;
   frameCount_ += frames;
-  time_ = static_cast<double>(frameCount_) * fixedStep_;
+  steps_ += frames * timeScale_;
+  time_ = static_cast<double>(steps_) * fixedStep_;
 }
+
+void Clock::setTimeScale(int scale) { timeScale_ = std::max(1, scale); }
 
 double Time::time() { return App::current().clock().time(); }
 double Time::deltaTime() { return App::current().clock().deltaTime(); }

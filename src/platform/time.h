@@ -17,6 +17,11 @@ class Clock {
   // Fixed step only: counts `frames` frames as passed without running them.
   void skipFrames(std::int64_t frames);
   void resetLevelTime() { levelStart_ = time_; }
+  // Game time runs `scale` times as fast as the frames (the game speed setting): every wait, tween
+  // and animation goes by game time, so all of them speed up together. A whole number, so that a
+  // fixed step's time stays an exact multiple of the step.
+  void setTimeScale(int scale);
+  int timeScale() const { return timeScale_; }
 
   double fixedStep() const { return fixedStep_; }
   double time() const { return time_; }
@@ -26,6 +31,8 @@ class Clock {
 
  private:
   double fixedStep_;
+  int timeScale_ = 1;
+  std::int64_t steps_ = 0;  // fixed step: the steps of game time passed (frames × their scale)
   double time_ = 0;
   double deltaTime_ = 0;
   double levelStart_ = 0;

@@ -4,7 +4,6 @@
 #include "frame/module_enum.h"
 #include "frame/modules_manager.h"
 #include "frame/tip_commands.h"
-#include "platform/app.h"
 #include "run/passport_module.h"
 
 namespace modules::pausegame {
@@ -16,7 +15,7 @@ void restartAnswered(bool yes) {
   if (yes) ModulesManager::passport->logic->runEnd.leave();
 }
 void exitAnswered(bool yes) {
-  if (yes) engine::App::current().quit();
+  if (yes) ModulesManager::passport->logic->runEnd.setRunAside();
 }
 }  // namespace
 

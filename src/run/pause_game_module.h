@@ -1,17 +1,17 @@
 #pragma once
 // The pause menu of a run: back to the game, the settings, a restart that removes the stored run,
-// and leaving the game.
+// and leaving for the start menu with the run kept.
 #include <string>
 
 #include "frame/base_service.h"
 #include "frame/feature_module.h"
-#include "frame/ui/base_panel.h"
+#include "frame/ui/view_made_panel.h"
 
 namespace modules::pausegame {
 
 class PauseGameModule;
-// The module's screen root; its views come with the screen.
-class PauseGamePanel : public kestrel::ui::basic::BasePanel<PauseGameModule> {};
+// The module's screen root; the screens make its view.
+class PauseGamePanel : public kestrel::ui::basic::ViewMadePanel<PauseGameModule, PauseGamePanel> {};
 
 class PauseGameModel {};
 
@@ -24,8 +24,8 @@ class PauseGameLogic : public kestrel::ui::basic::BaseService {
   // Asks, titled by the restart button's text; yes removes the run, stored and in memory (the
   // progress across runs and the settings stay), and shows the start menu.
   void askRestart(const std::string& title);
-  // Asks, titled by the exit button's text; yes quits the game. The run resumes from its last
-  // finished node on the next start.
+  // Asks, titled by the exit button's text; yes goes back to the start menu, keeping the stored run:
+  // Continue takes it up from its last finished node.
   void askExit(const std::string& title);
 };
 

@@ -6,6 +6,7 @@
 #include "frame/asset_bundle_manager.h"
 #include "frame/global_coroutine.h"
 #include "frame/modules_manager.h"
+#include "platform/app.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
@@ -13,6 +14,9 @@
 namespace modules::setting {
 
 namespace {
+// The largest screen side a stored size may name, as the command line's --size allows.
+constexpr int kMaxScreenSide = 7680;
+
 SettingModel& model() { return *ModulesManager::setting->model; }
 
 // The pack whose assets replace those of the interface pack for a language, or null.
@@ -44,6 +48,45 @@ StoredSettings readSettings(const std::string& text) {
           checked(3, "lanID", [](const nlohmann::json& v) {
             return engine::json::storedInt(v, engine::json::Fraction::truncated);
           })};
+}
+struct StoredWindow {
+  WindowMode mode;
+  ScreenSize size;
+};
+
+StoredWindow readWindow(const std::string& text) {
+  const nlohmann::json stored = nlohmann::json::parse(text, nullptr, false);
+  const std::string where = std::string("the stored \"") + SettingModule::kWindowKey + "\"";
+  if (!stored.is_array() || stored.size() != 3) throw std::runtime_error(where + " is not three numbers");
+  const auto whole = [&](std::size_t at, const char* field, int low, int high) {
+    int value = 0;
+    try {
+      value = engine::json::storedInt(stored[at]);
+    } catch (const std::runtime_error& e) {
+      throw std::runtime_error(where + " " + field + " " + e.what());
+    }
+    if (value < low || value > high)
+      throw std::runtime_error(where + " " + field + " holds " + std::to_string(value) + ", outside " +
+                               std::to_string(low) + ".." + std::to_string(high));
+    return value;
+  };
+  return {static_cast<WindowMode>(whole(0, "windowMode", 0, 2)),
+          {whole(1, "width", 0, kMaxScreenSide), whole(2, "height", 0, kMaxScreenSide)}};
+}
+
+int readSpeed(const std::string& text) {
+  const nlohmann::json stored = nlohmann::json::parse(text, nullptr, false);
+  const std::string where = std::string("the stored \"") + SettingModule::kSpeedKey + "\"";
+  int speed = 0;
+  try {
+    speed = engine::json::storedInt(stored);
+  } catch (const std::runtime_error& e) {
+    throw std::runtime_error(where + " " + e.what());
+  }
+  if (speed < 1 || speed > SettingModel::kGameSpeeds)
+    throw std::runtime_error(where + " holds " + std::to_string(speed) + ", outside 1.." +
+                             std::to_string(SettingModel::kGameSpeeds));
+  return speed;
 }
 }  // namespace
 
@@ -81,9 +124,23 @@ engine::Routine SettingLogic::loadLanguagePack(std::string pack) {
   if (!loaded || !wanted || pack != wanted) co_return;
   ModulesManager::currentLanAb = std::move(loaded);
   engine::Log::info("loaded lan " + pack);
+  // The texts shown take the pack's fonts.
+  kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(SettingEvent::LanChanged, kestrel::basic::Args{});
 }
 
 void SettingLogic::SetResolution(int width, int height) { settingsPresentation().fitScreen(width, height); }
+
+void SettingLogic::setWindow(WindowMode mode, ScreenSize size) {
+  SettingModel& m = model();
+  m.windowMode = mode;
+  m.resolution = size;
+  settingsPresentation().setWindow(mode, size);
+}
+
+void SettingLogic::setGameSpeed(int speed) {
+  model().gameSpeed = std::clamp(speed, 1, SettingModel::kGameSpeeds);
+  if (engine::App::running()) engine::App::current().clock().setTimeScale(model().gameSpeed);
+}
 
 void SettingModule::init() {
   createModelAndService();
@@ -93,6 +150,9 @@ void SettingModule::init() {
 void SettingModule::saveModel() {
   const nlohmann::json stored = {model->mainVolume, model->bgVolume, model->effectVolume, model->lanID};
   engine::PlayerPrefs::SetString(kStoreKey, stored.dump());
+  const nlohmann::json window = {static_cast<int>(model->windowMode), model->resolution.width, model->resolution.height};
+  engine::PlayerPrefs::SetString(kWindowKey, window.dump());
+  engine::PlayerPrefs::SetString(kSpeedKey, std::to_string(model->gameSpeed));
 }
 
 void SettingModule::storeLanguage(int lanID) {
@@ -106,7 +166,9 @@ void SettingModule::storeLanguage(int lanID) {
 }
 
 void SettingModule::loadModel() {
-  model->mainVolume = model->bgVolume = model->effectVolume = 1;
+  const int lanID = model->lanID;
+  *model = SettingModel();
+  model->lanID = lanID;
   if (engine::PlayerPrefs::HasKey(kStoreKey)) {
     const StoredSettings stored = engine::PlayerPrefs::ReadText(kStoreKey, readSettings);
     model->mainVolume = stored.mainVolume;
@@ -116,6 +178,13 @@ void SettingModule::loadModel() {
   }
   logic->changeOrLoadLanID(model->lanID);
   logic->setSoundsVolume(model->mainVolume, model->bgVolume, model->effectVolume);
+  // A window set on the settings screen comes back as it was left; otherwise the window stays as
+  // the game was started.
+  if (engine::PlayerPrefs::HasKey(kWindowKey)) {
+    const StoredWindow window = engine::PlayerPrefs::ReadText(kWindowKey, readWindow);
+    logic->setWindow(window.mode, window.size);
+  }
+  logic->setGameSpeed(engine::PlayerPrefs::HasKey(kSpeedKey) ? engine::PlayerPrefs::ReadText(kSpeedKey, readSpeed) : 1);
 }
 
 }  // namespace modules::setting

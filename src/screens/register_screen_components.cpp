@@ -10,6 +10,7 @@
 #include "screens/event/register_event_components.h"
 #include "screens/flash_tip_view.h"
 #include "screens/loot/register_loot_components.h"
+#include "screens/menus/register_menu_components.h"
 #include "screens/topbar/register_topbar_components.h"
 #include "screens/shop/reward_screens.h"
 #include "uikit/curve_json.h"
@@ -33,6 +34,7 @@ void registerScreenComponents() {
   battle::registerBattleDialogComponents();
   shop::registerRewardScreenComponents();
   adventure::registerEventComponents();
+  menus::registerMenuComponents();
   // Its bindings come from the event system's keys, its buttons and hand from the screen.
   registry.add<battle::BattleKeys>("BattleKeys", [](battle::BattleKeys&, FieldReader&) {});
   battleloots::registerLootComponents();

@@ -4,6 +4,7 @@
 #include "run/start_menu_module.h"
 #include "screens/battle/battle_panel_view.h"
 #include "screens/map/levels_view.h"
+#include "screens/menus/register_menu_components.h"
 #include "screens/settings_on_screen.h"
 #include "screens/shop/reward_screens.h"
 #include "screens/start_menu_view.h"
@@ -16,6 +17,7 @@ void showGameOnScreens() {
   setting::presentSettingsOnScreen();
   topinfo::presentTopBarOnScreen();
   shop::showRewardScreens();
+  menus::makeMenuViews();
   startmenu::StartMenuPanel::viewMaker() = [](startmenu::StartMenuPanel& panel) -> startmenu::StartMenuPanel::View* {
     auto* view = panel.createView<startmenu::StartMenuView>(panel.gameObject());
     view->bindButtons();

@@ -2,6 +2,7 @@
 // it offers with and without a run, and what each button does.
 #include "screens/start_menu_view.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -172,6 +173,11 @@ TEST_F(StartMenuViewTest, SettingsCollectionExitAndThePlayersPage) {
   view().openWebPage = [&](const char* address) { opened.emplace_back(address); };
 
   stand.click("buttons/btnSet");
+  // The settings cover the menu until Back closes them.
+  ASSERT_TRUE(game.runUntil([] { return ModulesManager::setting->getPanel() != nullptr; }));
+  stand.frames(1);
+  stand.pressKey(SDLK_ESCAPE);
+  ASSERT_TRUE(game.runUntil([] { return ModulesManager::setting->getPanel() == nullptr; }));
   stand.click("buttons/btnInfo");
   EXPECT_EQ(shownModules, (std::vector<int>{ModuleEnum::Setting, ModuleEnum::Baolu}));
   stand.click("btnGroup");

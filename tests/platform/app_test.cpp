@@ -42,6 +42,42 @@ TEST(AppClock, MeasuredFramesAreClampedSoTimeNeverJumps) {
   EXPECT_EQ(clock.frameCount(), 3);
 }
 
+TEST(AppClock, ATimeScaleRunsGameTimeFasterByWholeSteps) {
+  App app;
+  app.runFrames(6);
+  app.clock().setTimeScale(3);
+  app.runFrames(6);
+  EXPECT_EQ(Time::frameCount(), 12);
+  EXPECT_DOUBLE_EQ(Time::time(), 24.0 / 60);
+  EXPECT_DOUBLE_EQ(Time::deltaTime(), 3.0 / 60);
+  app.clock().skipFrames(2);
+  EXPECT_DOUBLE_EQ(Time::time(), 30.0 / 60);
+  app.clock().setTimeScale(0);  // never stops or reverses time
+  app.runFrame();
+  EXPECT_DOUBLE_EQ(Time::time(), 31.0 / 60);
+
+  engine::Clock measured(0.0);
+  measured.setTimeScale(2);
+  measured.advance(0.25, 1.0);  // a long frame counts as 0.1 s, then scaled like the rest
+  EXPECT_DOUBLE_EQ(measured.deltaTime(), 0.2);
+  EXPECT_DOUBLE_EQ(measured.time(), 2.2);
+}
+
+namespace {
+engine::Routine waitGameSeconds(double seconds) { co_await engine::WaitForSeconds{seconds}; }
+}  // namespace
+
+TEST(AppClock, AtAGreaterSpeedAWindowRestsAndTheBotSkipsByGameTime) {
+  App app;
+  app.clock().setTimeScale(3);
+  app.scheduler().start(waitGameSeconds(0.6));
+  EXPECT_NEAR(app.restAfterFrame(0.004).seconds, 0.2, 1e-9);  // 0.6 s of game time at 3x
+  app.skipIdleFrames();
+  app.runFrame();
+  EXPECT_NEAR(Time::time(), 0.6, 1e-9);
+  EXPECT_EQ(Time::frameCount(), 12);
+}
+
 TEST(AppClock, OnlyOneAppAtATime) {
   App app;
   EXPECT_THROW(App second, std::logic_error);

@@ -85,14 +85,22 @@ TEST_F(PauseMenuTest, RestartAsksUnderTheButtonsTitleAndOnYesEndsTheRunAndShowsT
   EXPECT_NE(std::find(screens.begin(), screens.end(), "hide 14"), screens.end());
 }
 
-TEST_F(PauseMenuTest, ExitAsksAndOnYesQuitsKeepingTheRun) {
+TEST_F(PauseMenuTest, ExitAsksAndOnYesGoesToTheStartMenuKeepingTheStoredRun) {
+  ModulesManager::topInfo->model->money = 999;  // since the last finished node: not kept
   logic().askExit("Exit");
   ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_EQ(alerts[0].title, "Exit");
+  EXPECT_EQ(alerts[0].info, "");
   alerts[0].callback(false);
-  EXPECT_FALSE(game.app.quitRequested());
+  EXPECT_TRUE(screens.empty());
   alerts[0].callback(true);
-  EXPECT_TRUE(game.app.quitRequested());
+  EXPECT_FALSE(game.app.quitRequested());
   EXPECT_TRUE(engine::PlayerPrefs::HasKey("TopInfo"));
+  EXPECT_EQ(ModulesManager::topInfo->model->roleJobID, 1);
+  EXPECT_NE(ModulesManager::topInfo->model->money, 999);
+  ASSERT_FALSE(screens.empty());
+  EXPECT_EQ(screens.back(), "show 2");
+  EXPECT_NE(std::find(screens.begin(), screens.end(), "hide 14"), screens.end());
 }
 
 TEST_F(PauseMenuTest, SettingsReplaceThePauseMenuAndCloseHidesIt) {

@@ -1,6 +1,7 @@
 #include "data/lang/multi_lan_set.h"
 
 #include "data/multi_language_extensions.h"
+#include "frame/event_dispatcher.h"
 #include "platform/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/text.h"
@@ -24,4 +25,18 @@ void MultiLanSet::updateView(const std::string& id, std::int32_t index) {
 
 void MultiLanSet::onLanChanged(kestrel::basic::EventData&) { updateView(); }
 
-void MultiLanSet::OnEnable() { updateView(); }
+namespace {
+// The settings' event, spelled here: data/ sits below the settings.
+constexpr const char* kLanChanged = "LanChanged";
+}  // namespace
+
+void MultiLanSet::OnEnable() {
+  kestrel::basic::EventDispatcher::globalDispatcher().AddEventListener(
+      kLanChanged, kestrel::basic::Listener::of(this, &MultiLanSet::onLanChanged));
+  updateView();
+}
+
+void MultiLanSet::OnDisable() {
+  kestrel::basic::EventDispatcher::globalDispatcher().RemoveEventListener(
+      kLanChanged, kestrel::basic::Listener::of(this, &MultiLanSet::onLanChanged));
+}

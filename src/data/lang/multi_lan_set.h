@@ -1,7 +1,7 @@
 #pragma once
-// Localises a fixed interface text of a template: each time its object is enabled, the object's
-// Text shows the current language's text of `msgID` in the current language pack's font. Hidden
-// screens are destroyed, so a changed language shows on the next show of the screen.
+// Localises a fixed interface text of a template: each time its object is enabled, and on every
+// "LanChanged" while it is, the object's Text shows the current language's text of `msgID` in the
+// current language pack's font, so a language chosen shows at once on every open screen.
 #include <cstdint>
 #include <string>
 
@@ -22,4 +22,5 @@ class MultiLanSet : public engine::Cloneable<MultiLanSet> {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
 };

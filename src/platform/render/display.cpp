@@ -9,6 +9,12 @@
 namespace engine {
 
 namespace {
+Display* gCurrent = nullptr;
+
+// What a headless display offers: the common sizes a player's screen has.
+constexpr Display::Size kHeadlessSizes[] = {{2560, 1440}, {1920, 1080}, {1600, 900}, {1366, 768}, {1280, 720}};
+constexpr Display::Size kHeadlessDesktop{1920, 1080};
+
 [[noreturn]] void fail(const std::string& what) {
   throw std::runtime_error("display: " + what + ": " + SDL_GetError());
 }
@@ -21,7 +27,10 @@ SurfacePtr makeSurface(int width, int height) {
   return SurfacePtr(s, SDL_FreeSurface);
 }
 
+Display* Display::current() { return gCurrent; }
+
 Display::Display(Options options) {
+  gCurrent = this;
   if (options.headless) {
     openHeadless(options.width, options.height);
     return;
@@ -46,6 +55,7 @@ Display::Display(Options options) {
 }
 
 Display::~Display() {
+  if (gCurrent == this) gCurrent = nullptr;
   closeRenderer();
   if (window_) {
     SDL_DelEventWatch(&Display::watchWindow, this);
@@ -94,6 +104,55 @@ void Display::setFullscreen(bool fullscreen) {
     return;
   }
   fullscreen_ = fullscreen;
+}
+
+void Display::setMode(Mode mode, Size size) {
+  if (!window_) {
+    const Size surface = mode == Mode::Borderless ? kHeadlessDesktop : size;
+    if (surface.width > 0 && surface.height > 0) resize(surface.width, surface.height);
+    fullscreen_ = mode != Mode::Windowed;
+    return;
+  }
+  Uint32 flags = 0;
+  if (mode == Mode::Borderless) flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (mode == Mode::Fullscreen && size.width > 0 && size.height > 0) {
+    SDL_DisplayMode wanted{0, size.width, size.height, 0, nullptr}, closest{};
+    if (SDL_GetClosestDisplayMode(SDL_GetWindowDisplayIndex(window_), &wanted, &closest) &&
+        SDL_SetWindowDisplayMode(window_, &closest) == 0)
+      flags = SDL_WINDOW_FULLSCREEN;
+    else
+      Log::error("display: no full-screen mode near " + std::to_string(size.width) + "x" + std::to_string(size.height) +
+                 ": " + SDL_GetError());
+  }
+  if (mode == Mode::Fullscreen && !flags) flags = SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (SDL_SetWindowFullscreen(window_, flags) != 0) {
+    Log::error(std::string("display: cannot change the window's mode: ") + SDL_GetError());
+    return;
+  }
+  fullscreen_ = flags != 0;
+  if (mode == Mode::Windowed && size.width > 0 && size.height > 0) SDL_SetWindowSize(window_, size.width, size.height);
+}
+
+std::vector<Display::Size> Display::offeredSizes() const {
+  if (!window_) return {std::begin(kHeadlessSizes), std::end(kHeadlessSizes)};
+  std::vector<Size> sizes;
+  const int index = SDL_GetWindowDisplayIndex(window_);
+  for (int i = 0, n = SDL_GetNumDisplayModes(index); i < n; ++i) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDisplayMode(index, i, &mode) != 0) continue;
+    const Size size{mode.w, mode.h};
+    if (std::find(sizes.begin(), sizes.end(), size) == sizes.end()) sizes.push_back(size);
+  }
+  std::sort(sizes.begin(), sizes.end(),
+            [](Size a, Size b) { return a.width != b.width ? a.width > b.width : a.height > b.height; });
+  return sizes;
+}
+
+Display::Size Display::desktopSize() const {
+  if (!window_) return kHeadlessDesktop;
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) != 0) return {width(), height()};
+  return {mode.w, mode.h};
 }
 
 void Display::present() { SDL_RenderPresent(renderer_); }

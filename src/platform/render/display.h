@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/sprite.h"
 #include "platform/render/texture_cache.h"
@@ -27,6 +28,9 @@ class Display {
   Display(const Display&) = delete;
   Display& operator=(const Display&) = delete;
 
+  // The display of the running game, or null when none is open.
+  static Display* current();
+
   bool headless() const { return !window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   TextureCache& textures() { return *textures_; }
@@ -42,6 +46,21 @@ class Display {
 
   void setFullscreen(bool fullscreen);
   bool fullscreen() const { return fullscreen_; }
+
+  enum class Mode { Windowed, Borderless, Fullscreen };
+  struct Size {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Size&, const Size&) = default;
+  };
+  // Windowed at `size` (a zero side: as it is), borderless over the whole desktop, or full screen
+  // in the display's mode nearest `size`. A headless display takes the size as its surface's.
+  void setMode(Mode mode, Size size);
+  // The sizes the display's modes offer, largest first, each once; headless, a fixed list of the
+  // common sizes from 1280x720 up.
+  std::vector<Size> offeredSizes() const;
+  // The desktop's size (headless: 1920x1080).
+  Size desktopSize() const;
 
   void present();
   // Whether presenting waits for the display's next refresh (a window only; on by default).

@@ -7,6 +7,7 @@
 #include "frame/module_enum.h"
 #include "frame/modules_manager.h"
 #include "platform/log.h"
+#include "platform/player_prefs.h"
 #include "run/levels_module.h"
 #include "run/passport_module.h"
 
@@ -57,6 +58,16 @@ void RunEnd::leave() {
   ModulesManager::passport->saveModel();
   // Reloaded first: with no node entered, a closing node screen finishes nothing and saves nothing.
   ModulesManager::cleaModel();
+  closeRunScreens();
+}
+
+void RunEnd::setRunAside() {
+  ModulesManager::passport->saveModel();
+  engine::PlayerPrefs::Save();
+  closeRunScreens();
+}
+
+void RunEnd::closeRunScreens() {
   ModulesManager::loadModel();
   for (int screen : kRunScreens) kestrel::ui::HideViewCmd(screen).execute();
   kestrel::ui::ShowViewCmd(ModuleEnum::START_MENU).execute();

@@ -22,11 +22,17 @@ class RunEnd {
   // Back to the start menu without a run: the progress record is stored, the screens of the run
   // close, the stored run is deleted and every module is reloaded from the store.
   void leave();
+  // Back to the start menu keeping the stored run, for Continue to take up from its last finished
+  // node: the progress record is stored, every module is reloaded from the store (so a node screen
+  // that closes finishes nothing new) and the screens of the run close.
+  void setRunAside();
 
  private:
   bool listening_ = false;
 
   void stop();
+  // Reloads every module from the store, hides the run's screens and shows the start menu.
+  void closeRunScreens();
   void onBattleFinish(kestrel::basic::EventData& e);
   void onShowView(kestrel::basic::EventData& e);
 };

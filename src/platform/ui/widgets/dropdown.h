@@ -43,6 +43,8 @@ class Dropdown : public Cloneable<Dropdown, Selectable>, public IPointerClickHan
   void Show();
   void Hide();
   bool isExpanded() const { return static_cast<bool>(open_.list); }
+  // The open list's object, or null while it is closed.
+  GameObject* openList() const { return open_.list.get(); }
 
   void OnPointerClick(const PointerEventData& data) override;
 

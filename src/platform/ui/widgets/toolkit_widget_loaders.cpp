@@ -13,6 +13,7 @@
 #include "platform/ui/widgets/ui_event_listener.h"
 #include "platform/ui/widgets/ui_shader_time_start.h"
 #include "platform/ui/widgets/ui_state.h"
+#include "platform/ui/widgets/widget_keys.h"
 
 namespace engine {
 
@@ -113,6 +114,7 @@ void registerToolkitWidgets() {
   registry.add<CanvasSortingOrder>("CanvasSortingOrder", loadCanvasSortingOrder);
   registry.add<GrayEffect>("GrayEffect", [](GrayEffect&, FieldReader&) {});
   registry.add<ActionScope>("ActionScope", [](ActionScope&, FieldReader&) {});
+  registry.add<WidgetKeys>("WidgetKeys", [](WidgetKeys&, FieldReader&) {});
   registry.add<Focusable>("Focusable", [](Focusable&, FieldReader&) {});
 }
 
