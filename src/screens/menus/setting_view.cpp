@@ -23,6 +23,8 @@ using setting::SettingEvent;
 using setting::WindowMode;
 
 namespace {
+// The open list of sizes fits below its row on a 1080-unit screen.
+constexpr std::size_t kShownSizes = 8;
 constexpr const char* kWindowModeKeys[] = {"txt_set_win_windowed", "txt_set_win_borderless", "txt_set_win_fullscreen"};
 
 std::string sizeText(ScreenSize size) { return std::to_string(size.width) + " X " + std::to_string(size.height); }
@@ -110,9 +112,18 @@ void SettingView::setUp() {
   fillWindowModes();
   resolutions = setting::settingsPresentation().screenSizes();
   maxResolutions = setting::settingsPresentation().desktopSize();
+  // The largest sizes, as many as the open list shows on the screen, and the one the window has.
+  if (resolutions.size() > kShownSizes) resolutions.resize(kShownSizes);
   const ScreenSize wanted = m.resolution.width > 0 ? m.resolution : currentSize();
+  if (wanted.width > 0 && std::find(resolutions.begin(), resolutions.end(), wanted) == resolutions.end()) {
+    if (resolutions.size() == kShownSizes) resolutions.pop_back();
+    resolutions.push_back(wanted);
+    std::sort(resolutions.begin(), resolutions.end(), [](ScreenSize a, ScreenSize b) {
+      return a.width != b.width ? a.width > b.width : a.height > b.height;
+    });
+  }
   auto chosen = std::find(resolutions.begin(), resolutions.end(), wanted);
-  if (chosen == resolutions.end() && wanted.width > 0) chosen = resolutions.insert(resolutions.begin(), wanted);
+  if (chosen == resolutions.end()) chosen = resolutions.begin();
   std::vector<std::string> sizes;
   for (ScreenSize size : resolutions) sizes.push_back(sizeText(size));
   fillDropdown("cmbox_res", sizes, static_cast<int>(chosen - resolutions.begin()));
