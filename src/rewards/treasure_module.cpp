@@ -76,6 +76,20 @@ bool TreasureLogic::takeChest(std::size_t chest, const CardBaseVo* selCard) {
   return taken;
 }
 
+std::shared_ptr<battle::LootVo> TreasureLogic::lendChest(std::size_t chest) {
+  if (chest >= TreasureModel::kChests) return nullptr;
+  TreasureLootVo& c = model().loots[chest];
+  if (c.pickState != TreasureLootVo::OPEN || !c.lootVo) return nullptr;
+  battle::battleModel().boots = {c.lootVo};
+  return c.lootVo;
+}
+
+void TreasureLogic::chestChosen(std::size_t chest) {
+  battle::battleModel().boots.clear();
+  if (chest < TreasureModel::kChests && model().loots[chest].pickState == TreasureLootVo::OPEN)
+    model().loots[chest].pickState = TreasureLootVo::TAKEN;
+}
+
 void TreasureLogic::onClosed() {
   if (!open_) return;
   open_ = false;

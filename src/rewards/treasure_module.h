@@ -53,6 +53,11 @@ class TreasureLogic : public kestrel::ui::basic::BaseService {
   bool pickLoot(TreasureLootVo& realData, const CardBaseVo* selCard);
   // Takes chest `chest` as its click does: the loot is offered as the battle's only loot meanwhile.
   bool takeChest(std::size_t chest, const CardBaseVo* selCard);
+  // For a card chosen in the loot's card pick: the open chest's loot becomes the battle's only loot,
+  // which the pick takes with the chosen card. Null for a chest that is not open.
+  std::shared_ptr<battle::LootVo> lendChest(std::size_t chest);
+  // The pick took the lent loot: the chest is taken and the battle's loot list is empty again.
+  void chestChosen(std::size_t chest);
   // The treasure screen was opened.
   void onShown() { open_ = true; }
   // The treasure was left, taken or not: the map node is finished and the map shown again.

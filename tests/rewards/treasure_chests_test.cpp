@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "adventure_world.h"
+#include "battle/roles/battle_access.h"
 #include "platform/random.h"
 
 using modules::treasure::TreasureLootVo;
@@ -75,6 +76,22 @@ TEST_F(TreasureChestsTest, OnlyOpenChestsAreTakenAndAFullElixirBarKeepsTheChestO
   logic().openChest(1);
   EXPECT_TRUE(logic().takeChest(1, nullptr));
   EXPECT_EQ(run().money, 115);
+}
+
+TEST_F(TreasureChestsTest, AChestOfACardChoiceIsLentToTheFightsLootUntilTheChosenCardTakesIt) {
+  logic().dropIDs = {82};
+  logic().calcLoots();
+  EXPECT_FALSE(logic().lendChest(0));  // still closed
+  logic().openChest(0);
+  const std::shared_ptr<modules::battle::LootVo> lent = logic().lendChest(0);
+  ASSERT_TRUE(lent);
+  EXPECT_EQ(fight().boots, (modules::battle::LootList{lent}));
+  modules::battle::battleLogic().fetchLoot(lent, &BaseData::CardBaseMap.at(12));
+  logic().chestChosen(0);
+  EXPECT_EQ(model().loots[0].pickState, TreasureLootVo::TAKEN);
+  EXPECT_TRUE(fight().boots.empty());
+  EXPECT_EQ(run().myCards, std::vector<std::int32_t>{12});
+  EXPECT_FALSE(logic().lendChest(0));  // taken
 }
 
 TEST_F(TreasureChestsTest, LeavingWithoutOpeningGivesNothingAndStillFinishesTheNode) {

@@ -6,6 +6,7 @@
 
 #include "reward_screen_stand.h"
 #include "battle/battle_enums.h"
+#include "battle/roles/battle_access.h"
 #include "rewards/treasure_module.h"
 #include "screens/shop/card_turn_anim.h"
 
@@ -73,6 +74,35 @@ TEST_F(TreasureScreenTest, TurningAnElixirCountsItAsSeenAndShowsItsRecord) {
   EXPECT_TRUE(gotCards().contains(elixir.itemID));
   EXPECT_TRUE(stand.isVisible(item(1) + "/state2/drug_icon"));
   EXPECT_FALSE(stand.text(item(1) + "/state2/tex_name").empty());
+}
+
+TEST_F(TreasureScreenTest, ACardToChooseOpensTheCardPickAsOftenAsItIsClosedUntilACardIsPicked) {
+  openTreasure();
+  stand.click("startView/btn_confirm");
+  const auto& offer = *treasure().loots[2].lootVo;
+  ASSERT_EQ(offer.bootType, modules::battle::DropItemType::CARD);
+  ASSERT_TRUE(offer.selItems && !offer.selItems->empty());
+  stand.click(item(2));
+  stand.seconds(modules::treasure::CardTurnAnim::kSeconds + 0.1);
+  EXPECT_EQ(stand.text(item(2) + "/state2/tex_name"), "功法");
+  const std::vector<std::int32_t> deck = hero().myCards;
+  for (int time = 0; time < 2; ++time) {
+    stand.click(item(2));
+    ASSERT_TRUE(stand.isVisible("cardSelView/bootGroup/item0")) << time;
+    stand.pressKey(SDLK_ESCAPE);  // closed without a pick: the chest stays to take
+    EXPECT_FALSE(stand.isVisible("cardSelView"));
+    EXPECT_EQ(treasure().loots[2].pickState, TreasureLootVo::OPEN);
+    EXPECT_EQ(hero().myCards, deck);
+  }
+  EXPECT_TRUE(panelShown());  // Esc closed the pick, not the treasure
+  stand.click(item(2));
+  stand.click("cardSelView/bootGroup/item0");
+  EXPECT_FALSE(stand.isVisible("cardSelView"));
+  EXPECT_EQ(treasure().loots[2].pickState, TreasureLootVo::TAKEN);
+  EXPECT_TRUE(stand.isVisible(item(2) + "/state2/img_finish"));
+  ASSERT_EQ(hero().myCards.size(), deck.size() + 1);
+  EXPECT_EQ(hero().myCards.back(), offer.selItems->front());
+  EXPECT_TRUE(modules::battle::battleModel().boots.empty());
 }
 
 TEST_F(TreasureScreenTest, TheKeysOpenTurnAndTakeAndEscLeavesFinishingTheNodeAndShowingTheMap) {

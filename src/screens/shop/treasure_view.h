@@ -16,12 +16,17 @@
 class BaseItemRender;
 class DataGroup;
 
+namespace modules::battleloots {
+class CardSelView;
+}
+
 namespace modules::treasure {
 
 class TreasureItem;
 
-inline constexpr std::string_view kTreasurePaths[] = {"startView",  "startView/btn_confirm", "startView/btn_exit",
-                                                      "pickView",   "pickView/itemsGroup",   "pickView/btn_exit"};
+inline constexpr std::string_view kTreasurePaths[] = {"startView", "startView/btn_confirm", "startView/btn_exit",
+                                                      "pickView",  "pickView/itemsGroup",   "pickView/btn_exit",
+                                                      "cardSelView"};
 inline constexpr kestrel::ui::basic::ModuleEntry kTreasureEntry = kestrel::ui::basic::moduleEntry<TreasureModule>();
 inline constexpr kestrel::ui::ViewChildren kTreasureChildren{"TreasureView", kTreasureEntry.pack, kTreasureEntry.prefab,
                                                              "", kTreasurePaths};
@@ -42,8 +47,11 @@ class TreasureView : public kestrel::ui::basic::BaseView<TreasureModule, Treasur
  private:
   engine::GameObject& child(Child path) const;
   DataGroup& itemsGroup() const;
+  battleloots::CardSelView& cardPick() const;
   void leave();
-  void take(TreasureItem& item, std::size_t chest);
+  // An open chest's loot: taken at once, or a card to choose in the card pick first.
+  void take(std::size_t chest);
+  void cardChosen(std::size_t chest);
 };
 
 }  // namespace modules::treasure
