@@ -1,9 +1,11 @@
 // A whole run from the start menu to the run-end screen and back, by the pointer on every screen the
-// game has: the start menu's button, the map's nodes, the fights, the event screen, the run-end
-// screen's button. The screens still without a template (role creation, loot, shop, rest site,
-// treasure) are answered through their services, as their buttons will answer them.
+// game has: the start menu's button, the map's nodes, the fights, the event screen, the shop (its goods
+// looked at, then left), the treasure (its chests opened, then left), the run-end screen's button. The
+// screens still without a template (role creation, loot, rest site) are answered through their
+// services, as their buttons will answer them.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,6 @@
 #include "rewards/adventure_module.h"
 #include "rewards/battle_loots_module.h"
 #include "rewards/rest_module.h"
-#include "rewards/treasure_module.h"
 #include "run/passport_module.h"
 
 namespace maptest {
@@ -48,12 +49,12 @@ class WholeRunByPointer : public MapStand {
       case ModuleEnum::Adventure:
         return answerEvent();
       case ModuleEnum::Shop:
-        return kestrel::ui::HideViewCmd(ModuleEnum::Shop).execute();
+        return shop();
       case ModuleEnum::Rest:
         ModulesManager::rest->logic->addHP();
         return kestrel::ui::HideViewCmd(ModuleEnum::Rest).execute();
       case ModuleEnum::Treasure:
-        return takeTreasure();
+        return treasure();
       default:
         stand.frames();
     }
@@ -91,13 +92,28 @@ class WholeRunByPointer : public MapStand {
     if (story) return stand.click(stand.isVisible("StoryView/tipTalk") ? "StoryView/tipTalk" : "StoryView/bg");
     stand.frames();
   }
-  static void takeTreasure() {
-    auto& treasure = *ModulesManager::treasure->logic;
-    treasure.calcLoots();
-    for (std::size_t chest = 0; chest < modules::treasure::TreasureModel::kChests; ++chest)
-      if (treasure.openChest(chest)) treasure.takeChest(chest, nullptr);
-    kestrel::ui::HideViewCmd(ModuleEnum::Treasure).execute();
+  // Presses the first of the buttons that is shown, or waits a frame.
+  void pressShown(const char* panel, std::initializer_list<const char*> buttons) {
+    stand.lookUnder(panel);
+    for (const char* button : buttons)
+      if (stand.exists(button) && stand.isVisible(button) && stand.isInteractable(button)) return stand.click(button);
+    stand.frames();
   }
+  // The goods looked at, then the shop left.
+  void shop() {
+    stand.lookUnder("gameroot/uiroot/ShopPanel");
+    if (stand.exists("goodsView") && stand.isVisible("goodsView")) {
+      goodsSeen = true;
+      return pressShown("gameroot/uiroot/ShopPanel", {"goodsView/btn_exit"});
+    }
+    if (goodsSeen) {
+      goodsSeen = false;
+      return pressShown("gameroot/uiroot/ShopPanel", {"welcomeView/btn_exit"});
+    }
+    pressShown("gameroot/uiroot/ShopPanel", {"welcomeView/btn_confirm"});
+  }
+  // The chests opened, then the treasure left.
+  void treasure() { pressShown("gameroot/uiroot/TreasurePanel", {"pickView/btn_exit", "startView/btn_confirm"}); }
 
   app::autoplay::OpenScreens screens;
   const testsupport::ScreenStand world{game.app, game.engine.render, ""};
@@ -105,6 +121,7 @@ class WholeRunByPointer : public MapStand {
   bool runOver = false;
   int fights = 0;
   int nodesEntered = 0;
+  bool goodsSeen = false;
   const kestrel::basic::Listener hearRunOver = kestrel::basic::Listener::bind(
       this, "run over", std::function([this](kestrel::basic::EventData&) { runOver = true; }));
 };
