@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "boot_fixture.h"
 #include "data/table_compiler.h"
+#include "platform/pack/pack_builder.h"
 
 namespace {
 
@@ -50,4 +52,22 @@ TEST(AssetCheck, AMissingPackOrTableFileIsAProblemNamingIt) {
   const auto withoutTables = assetcheck::checkStreamingAssets(assets.dir.string());
   ASSERT_EQ(withoutTables.size(), 1u);
   EXPECT_NE(withoutTables.front().find("data.tbl: cannot open"), std::string::npos) << withoutTables.front();
+}
+
+TEST(AssetCheck, ANodeKindTheLevelsTableUsesWithoutItsIconsIsNamedWithEachMissingState) {
+  boottest::AssetsCopy assets("assets_map");
+  // The interface pack packed again without the node icon sheet.
+  const std::filesystem::path stage = assets.dir / "uires_src";
+  std::filesystem::copy(std::filesystem::path(CLOUDPEAK_STREAMING_ASSETS).parent_path() / "gen/packs/uires", stage,
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::remove(stage / "art/zd_iconAtlas.png");
+  std::filesystem::remove(stage / "art/zd_iconAtlas.json");
+  engine::buildPack(stage, assets.dir / "uires.abd");
+  std::filesystem::remove_all(stage);
+  const auto problems = assetcheck::checkStreamingAssets(assets.dir.string());
+  for (const char* icon : {"ico_zd_1", "ico_zd_1_gold", "ico_zd_1_grey", "ico_zd_6_grey"})
+    EXPECT_NE(std::ranges::find(problems, std::string("LevelsBaseVo 1, column 'eventRnd': uires.abd has no node icon '") +
+                                              icon + "' in the sheet zd_iconAtlas"),
+              problems.end())
+        << icon;
 }
