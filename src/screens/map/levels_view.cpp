@@ -144,10 +144,14 @@ void LevelsView::draw() {
   };
   engine::GameObject& boss = child(*block, ChapterChild("bossPt"));
   engine::PackResolver sprites = ModulesManager::uiResolver(ModulesManager::levels->mainAssetBundle);
+  // One node built from its template, the drawn ones copied from it: a copy costs far less than a
+  // build, and the map is drawn anew after every node.
+  engine::GameObject& prototype = *engine::instantiateTemplate(kNodeTemplate, sprites, &nodes);
+  prototype.SetActive(false);
   for (const auto& column : grid)
     for (const NodeVo& node : column) {
       if (!node.valid) continue;
-      drawNode(nodes, place(node), node, sprites);
+      drawNode(prototype, place(node), node, sprites);
       const engine::Vector2 from = placeOf(place(node));
       if (node.col == kLevelCols - 1) {
         drawPath(paths, node, map.levelBoss, from, placeOf(boss) - placeOf(blocks), sprites);
@@ -156,13 +160,14 @@ void LevelsView::draw() {
       for (const NodeVo& next : ModulesManager::levels->logic->getNextNode(grid, node))
         drawPath(paths, node, next, from, placeOf(place(next)), sprites);
     }
+  engine::Destroy(&prototype);
   drawBoss(map.levelBoss, sprites);
   if (engine::GameObject* step = nextStep()) keepInView(*step);
 }
 
-void LevelsView::drawNode(engine::GameObject& nodes, engine::GameObject& place, const NodeVo& node,
+void LevelsView::drawNode(const engine::GameObject& prototype, engine::GameObject& place, const NodeVo& node,
                           engine::PackResolver& assets) {
-  engine::GameObject& go = *engine::instantiateTemplate(kNodeTemplate, assets, &nodes);
+  engine::GameObject& go = *engine::Instantiate(prototype, prototype.parent());
   go.name = nodeName(node);
   showIcon(child(go, NodeChild("icon")), assets.sprite(iconName(node)), node.enterable);
   child(go, NodeChild("img_over")).SetActive(node.isFinished);
@@ -174,6 +179,7 @@ void LevelsView::drawNode(engine::GameObject& nodes, engine::GameObject& place, 
     if (self) self->onLevelClk(node);
   });
   go.transform().setLocalPosition(place.transform().localPosition());
+  go.SetActive(true);
   place.SetActive(false);
 }
 

@@ -74,7 +74,9 @@ class LevelsView : public kestrel::ui::basic::BaseView<LevelsModule, LevelsPanel
   void draw();
   // Shows the current chapter's block and hides the others; null (logged) when it has none.
   engine::GameObject* showChapterBlock();
-  void drawNode(engine::GameObject& nodes, engine::GameObject& place, const NodeVo& node, engine::PackResolver& assets);
+  // A copy of `prototype` (a node built from the template, under "nodes") for the node, at its place.
+  void drawNode(const engine::GameObject& prototype, engine::GameObject& place, const NodeVo& node,
+                engine::PackResolver& assets);
   void drawBoss(const NodeVo& boss, engine::PackResolver& assets);
   // Scrolls so that `target` (a node of the block) stands inside the view, with room around it.
   void keepInView(const engine::GameObject& target);
