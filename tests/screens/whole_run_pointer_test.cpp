@@ -1,8 +1,8 @@
 // A whole run from the start menu to the run-end screen and back, by the pointer on every screen the
-// game has: the start menu's button, the map's nodes, the fights, the event screen, the shop (its goods
-// looked at, then left), the treasure (its chests opened, then left), the run-end screen's button. The
-// screens still without a template (role creation, loot, rest site) are answered through their
-// services, as their buttons will answer them.
+// game has: the start menu's button, the map's nodes, the fights, the loot (closed at once), the event
+// screen, the shop (its goods looked at, then left), the treasure (its chests opened, then left), the
+// run-end screen's button. The screens still without a template (role creation, rest site) are
+// answered through their services, as their buttons will answer them.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -15,7 +15,6 @@
 #include "map_stand.h"
 #include "app/pointer_fight.h"
 #include "rewards/adventure_module.h"
-#include "rewards/battle_loots_module.h"
 #include "rewards/rest_module.h"
 #include "run/passport_module.h"
 
@@ -43,9 +42,7 @@ class WholeRunByPointer : public MapStand {
       case ModuleEnum::Battle:
         return fight();
       case ModuleEnum::BattleLoots:
-        for (std::size_t i = 0; i < fighter.model().boots.size(); ++i)
-          ModulesManager::battleLoots->logic->selectLoot(i);
-        return kestrel::ui::HideViewCmd(ModuleEnum::BattleLoots).execute();
+        return pressShown("gameroot/uiroot/BattleLootsPanel", {"frame/btn_close"});
       case ModuleEnum::Adventure:
         return answerEvent();
       case ModuleEnum::Shop:
