@@ -77,6 +77,23 @@ TEST_F(BattleLootsTest, ClosingAfterAnEventsFightOpensTheFollowUpEventAndEscClos
   model().currentMapVo = nullptr;
 }
 
+TEST_F(BattleLootsTest, AnEventsLootOutsideAFightShowsItsOwnTitleAndClosingLeavesNothing) {
+  loot.click("frame/btn_close");
+  loot.frames(2);
+  ASSERT_EQ(model().battleTurnState, modules::battle::BattleTurnState::EXIT);
+  model().boots = {entry(DropItemType::MONEY, 0, 9)};
+  kestrel::ui::ShowViewCmd(ModuleEnum::BattleLoots).execute();
+  ASSERT_TRUE(game.runUntil([] { return BattleLootsView::shown() != nullptr; }));
+  loot.frames(1);
+  EXPECT_TRUE(shows("frame/titleFound")) << "the title of what was found on the way";
+  EXPECT_FALSE(shows("frame/title"));
+  EXPECT_EQ(name(0), lan("txt_tips_6") + " X 9");
+  screens.clear();
+  loot.click("frame/btn_close");
+  loot.frames(2);
+  EXPECT_EQ(screens, std::vector<std::string>{"hide 16"}) << "the event goes on: no map, no fight left";
+}
+
 TEST_F(BattleLootsTest, EntriesReadTheirNameWithTheCountFromTwoOnAndAMissingItemShowsOnlyItsFrame) {
   const std::int32_t elixir = firstIDs(CardItemType::DRUG, 1).front();
   const std::string elixirName = name_LAN(BaseData::CardBaseMap.find(elixir)->second);
