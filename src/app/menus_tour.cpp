@@ -15,6 +15,7 @@
 #include "platform/player_prefs.h"
 #include "platform/ui/widgets/dropdown.h"
 #include "run/levels/node_vo.h"
+#include "run/levels_module.h"
 #include "run/modules_extension.h"
 #include "run/pause_game_module.h"
 #include "run/setting_module.h"
@@ -83,6 +84,14 @@ void shootMenus(engine::App& app, std::int32_t group, const TourShot& shot) {
     kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(modules::battle::BattleEvent::ExitBattle,
                                                                       kestrel::basic::Args{});
     app.advanceSeconds(1);
+
+    engine::PlayerPrefs::DeleteKey(std::string(modules::menus::HelpCanvas::kKeyPrefix) + "map");
+    if (open(app, ModuleEnum::Levels, ModulesManager::levels)) {
+      app.runFrames(5);
+      both("help_map" + suffix);
+    }
+    kestrel::ui::HideViewCmd(ModuleEnum::Levels).execute();
+    app.runFrames(2);
   }
   ModulesManager::setting->logic->changeOrLoadLanID(0);
   skipHelpOverlays();

@@ -166,14 +166,15 @@ int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& 
     app.advanceSeconds(1);
   }
 
+  // The settings with the language list, the pause menu and its exit confirmation.
+  if (!fightGroups().empty()) shootMenus(app, fightGroups().front(), shot);
+
   // The chapter map at a run's start, after two nodes and with the boss in reach.
   shootMap(app, shot);
 
   // The treasure and the shop: cards face down, turned and taken; goods sold, refused, the removal.
   shootRewardScreens(app, shot);
 
-  // The settings with the language list, the pause menu and its exit confirmation.
-  if (!fightGroups().empty()) shootMenus(app, fightGroups().front(), shot);
   return pictures;
 }
 
