@@ -18,6 +18,16 @@ constexpr Display::Size kHeadlessDesktop{1920, 1080};
 [[noreturn]] void fail(const std::string& what) {
   throw std::runtime_error("display: " + what + ": " + SDL_GetError());
 }
+
+// A window asked larger than the screen it opens on would open cut off (its title bar out of
+// reach): it shrinks, keeping its shape, to the screen's usable part.
+Display::Size fittedToScreen(Display::Size wanted) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return wanted;
+  const double scale = std::min({1.0, static_cast<double>(usable.w) / wanted.width,
+                                 static_cast<double>(usable.h) / wanted.height});
+  return {std::max(64, static_cast<int>(wanted.width * scale)), std::max(64, static_cast<int>(wanted.height * scale))};
+}
 }  // namespace
 
 SurfacePtr makeSurface(int width, int height) {
@@ -36,8 +46,9 @@ Display::Display(Options options) {
     return;
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start the video system");
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                             options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const Size start = fittedToScreen({options.width, options.height});
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, start.width,
+                             start.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     fail("cannot open a window");
