@@ -59,6 +59,7 @@ class WholeRunByPointer : public MapStand {
   void enterNextNode() {
     if (!mapDrawn()) return stand.frames();
     stand.lookUnder(kPanel);
+    if (stand.isVisible("help/btnSkip")) return stand.click("help/btnSkip");  // the map's help, read
     ++nodesEntered;
     for (const auto& column : grid())
       for (const NodeVo& node : column)
