@@ -6,6 +6,8 @@
 
 #include "app/battle_panel_stand.h"
 #include "menus_stand.h"
+#include "platform/player_prefs.h"
+#include "run/passport_module.h"
 
 namespace {
 
@@ -49,6 +51,27 @@ TEST_F(PauseKeysTest, EscWhileACardIsAimedCancelsTheAimOnly) {
   EXPECT_FALSE(aiming());
   stand.frames(3);
   EXPECT_FALSE(paused());
+}
+
+// Leaving a fight for the start menu keeps the run as last stored, and nothing of the fight left
+// behind ends it afterwards.
+TEST_F(PauseKeysTest, ExitFromAFightKeepsTheStoredRunWhileTheFightsRoutinesRunOut) {
+  ModulesManager::saveModel();
+  const std::string stored = engine::PlayerPrefs::GetString("TopInfo");
+  ASSERT_FALSE(stored.empty());
+  ModulesManager::battle->logic->finishTurn();  // the monsters' turn is under way
+  press(SDLK_ESCAPE);
+  ASSERT_TRUE(game.runUntil(paused));
+  stand.lookUnder("gameroot/uiroot/PauseGamePanel");
+  stand.click("buttons/btn_exit");
+  stand.lookUnder("gameroot/uiroot/TipManager");
+  for (const auto& child : stand.find("").children())
+    if (child->name.rfind("alertTip#", 0) == 0 && child->activeSelf()) stand.click(child->name + "/btn_ok");
+  ASSERT_TRUE(game.runUntil([] { return menustest::shownPanel(ModulesManager::startMenu) != nullptr; }));
+  stand.seconds(20);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("TopInfo"), stored);
+  EXPECT_TRUE(modules::passport::PassportModel::hasRole());
+  EXPECT_EQ(menustest::shownPanel(ModulesManager::battle), nullptr);
 }
 
 }  // namespace
