@@ -11,6 +11,7 @@
 #include "app/map_tour.h"
 #include "app/menus_tour.h"
 #include "app/boot/cg_movie.h"
+#include "app/event_tour.h"
 #include "app/hand_tour.h"
 #include "app/screen_centre.h"
 #include "app/tour_shot.h"
@@ -175,6 +176,8 @@ int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& 
   // The treasure and the shop: cards face down, turned and taken; goods sold, refused, the removal.
   shootRewardScreens(app, shot);
 
+  // The event screen: a page, a story scene and the deck dialog.
+  shootEventScreens(app, shot, [&app] { beginRun(app); });
   return pictures;
 }
 
