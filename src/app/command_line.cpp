@@ -78,6 +78,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       if (x == std::string::npos) throw std::invalid_argument("--size needs WIDTHxHEIGHT, got '" + size + "'");
       cl.width = toInt(a, size.substr(0, x));
       cl.height = toInt(a, size.substr(x + 1));
+      cl.sizeGiven = true;
       if (cl.width < 64 || cl.height < 64) throw std::invalid_argument("--size is too small: '" + size + "'");
       if (cl.width > kLargestWidth || cl.height > kLargestHeight)
         throw std::invalid_argument("--size is larger than the largest display, " + std::to_string(kLargestWidth) +

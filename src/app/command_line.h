@@ -20,6 +20,7 @@ struct CommandLine {
   std::optional<int> role;          // --role: the role of the autoplayed runs or of the fight
   std::string policy = "greedy";    // --policy: greedy or random
   int width = 1600, height = 900;
+  bool sizeGiven = false;  // --size: the window keeps exactly that size
   bool help = false;
 };
 

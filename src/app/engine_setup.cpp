@@ -38,7 +38,7 @@ EngineSetup::EngineSetup(engine::App& app, EngineOptions options)
     : stage(installStage(app)),
       render(stage.addService(std::make_unique<engine::RenderService>(
           stage, std::make_unique<engine::Display>(engine::Display::Options{
-                     .headless = options.headless, .width = options.width, .height = options.height})))),
+                     .headless = options.headless, .width = options.width, .height = options.height, .fitScreen = options.fitScreen})))),
       input(stage.addService(std::make_unique<engine::EventSystem>(stage,
                                                                    [](engine::Vector2 screen) {
                                                                      engine::Camera* main = engine::Camera::main();

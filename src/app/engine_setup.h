@@ -15,6 +15,7 @@ struct EngineOptions {
   bool headless = true;
   int width = 1600;  // window or headless surface size in pixels
   int height = 900;
+  bool fitScreen = false;  // a window larger than the screen shrinks to it
 };
 
 class EngineSetup {

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     engine::Random::InitState(cl.seed.value_or(static_cast<int>(std::time(nullptr))));
     engine::PlayerPrefs::open(app::prefsStorePath(cl));
     if (cl.lanID) modules::setting::SettingModule::storeLanguage(*cl.lanID);
-    app::EngineSetup engine(application, {.headless = cl.headless, .width = cl.width, .height = cl.height});
+    app::EngineSetup engine(application, {.headless = cl.headless, .width = cl.width, .height = cl.height, .fitScreen = !cl.sizeGiven});
     engine::GameObject::create("window")->AddComponent<WindowKeys>()->setEngine(&engine);
     // A dry run is for reading the graph's trace lines.
     if (!cl.aiDryRun.empty()) engine::Log::showDebug(true);

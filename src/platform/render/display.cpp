@@ -19,8 +19,6 @@ constexpr Display::Size kHeadlessDesktop{1920, 1080};
   throw std::runtime_error("display: " + what + ": " + SDL_GetError());
 }
 
-// A window asked larger than the screen it opens on would open cut off (its title bar out of
-// reach): it shrinks, keeping its shape, to the screen's usable part.
 Display::Size fittedToScreen(Display::Size wanted) {
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return wanted;
@@ -46,7 +44,8 @@ Display::Display(Options options) {
     return;
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start the video system");
-  const Size start = fittedToScreen({options.width, options.height});
+  const Size wanted{options.width, options.height};
+  const Size start = options.fitScreen ? fittedToScreen(wanted) : wanted;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, start.width,
                              start.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {

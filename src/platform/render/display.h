@@ -20,6 +20,9 @@ class Display {
     int width = 1920;  // the window's (or surface's) starting size in pixels
     int height = 1080;
     std::string title = "云峰问道";
+    // A window asked larger than the screen it opens on would open cut off (its title bar out of
+    // reach): with this it shrinks, keeping its shape, to the screen's usable part.
+    bool fitScreen = false;
   };
 
   // Throws std::runtime_error naming the reason when no window or renderer can be made.
