@@ -130,6 +130,19 @@ TEST_F(AdventurePanelTest, AnUnknownSpeakerKindIsReportedAndAddsNoLine) {
   EXPECT_EQ(story().lines().size(), 1u);
 }
 
+TEST_F(AdventurePanelTest, AnOptionUnderThePointerTipsTheCardItGivesAndLeavingItHidesTheTip) {
+  constexpr std::int32_t kGiftPage = 112;  // its first option gives a card
+  open(kGiftPage);
+  const testsupport::ScreenStand tips{game.app, game.engine.render, "gameroot/uiroot/TipManager"};
+  stand.pointAt("btn_0");
+  stand.frames();
+  ASSERT_TRUE(tips.isVisible("cardTip"));
+  EXPECT_FALSE(tips.text("cardTip/tex_name").empty());
+  stand.pointAt("txt_title");
+  stand.frames();
+  EXPECT_FALSE(tips.isVisible("cardTip"));
+}
+
 // The content's event pages that ask for a card: 121's third option removes one, 142's first
 // changes one.
 constexpr std::int32_t kRemovalPage = 121, kChangePage = 142;
