@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "platform/log.h"
@@ -20,6 +21,8 @@ constexpr Display::Size kHeadlessDesktop{1920, 1080};
 }
 
 Display::Size fittedToScreen(Display::Size wanted) {
+  // The dummy driver's window stands on no screen: its made-up display bounds nothing.
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::string_view(driver) == "dummy") return wanted;
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return wanted;
   const double scale = std::min({1.0, static_cast<double>(usable.w) / wanted.width,
