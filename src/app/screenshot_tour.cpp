@@ -13,6 +13,8 @@
 #include "app/boot/cg_movie.h"
 #include "app/event_tour.h"
 #include "app/hand_tour.h"
+#include "app/collection_tour.h"
+#include "app/rest_site_tour.h"
 #include "app/screen_centre.h"
 #include "app/tour_shot.h"
 #include "app/top_bar_tour.h"
@@ -178,6 +180,10 @@ int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& 
 
   // The event screen: a page, a story scene and the deck dialog.
   shootEventScreens(app, shot, [&app] { beginRun(app); });
+
+  // The rest site and the collection book over the run.
+  shootRestSite(app, shot);
+  shootCollection(app, shot);
   return pictures;
 }
 

@@ -29,6 +29,11 @@
 #include "screens/shop/shop_view.h"
 #include "screens/shop/treasure_item.h"
 #include "screens/shop/treasure_view.h"
+#include "screens/collection/baolu_card_view.h"
+#include "screens/collection/baolu_view.h"
+#include "screens/rest/add_hp_view.h"
+#include "screens/rest/card_intensify_view.h"
+#include "screens/rest/rest_panel_view.h"
 #include "screens/start_menu_view.h"
 #include "screens/tip_manager_module.h"
 #include "screens/topbar/slot_children.h"
@@ -61,6 +66,13 @@ std::span<const kestrel::ui::ViewChildren* const> allViewChildren() {
                                                               &modules::battle::kHandChildren,
                                                               &modules::battle::kTargetArrowChildren,
                                                               &modules::battle::kBattleKeysChildren,
+                                                              &modules::rest::kRestPanelChildren,
+                                                              &modules::rest::kAddHpChildren,
+                                                              &modules::rest::kCardIntensifyChildren,
+                                                              &modules::baolu::kBaoluChildren,
+                                                              &modules::baolu::kCardPageChildren,
+                                                              &modules::baolu::kMagicWeaponPageChildren,
+                                                              &modules::baolu::kDrugPageChildren,
                                                               &modules::topinfo::kDrugSlotChildren,
                                                               &modules::topinfo::kMagicWeaponSlotChildren,
                                                               &modules::battle::kChapterMagicweaponChildren,

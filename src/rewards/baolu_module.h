@@ -8,15 +8,16 @@
 
 #include "frame/base_service.h"
 #include "frame/feature_module.h"
-#include "frame/ui/base_panel.h"
+#include "frame/ui/panel_with_view.h"
 
 struct CardBaseVo;
 
 namespace modules::baolu {
 
 class BaoluModule;
-// The module's screen root; its views come with the screen.
-class BaoluPanel : public kestrel::ui::basic::BasePanel<BaoluModule> {};
+class BaoluPanel;
+// The module's screen root; the screens make its view (the book's three views and their tabs).
+class BaoluPanel : public kestrel::ui::basic::PanelWithView<BaoluModule, BaoluPanel> {};
 
 class BaoluModel {};
 

@@ -6,14 +6,15 @@
 
 #include "frame/base_service.h"
 #include "frame/feature_module.h"
-#include "frame/ui/base_panel.h"
+#include "frame/ui/panel_with_view.h"
 #include "rewards/adventure/screen_visit.h"
 
 namespace modules::rest {
 
 class RestModule;
-// The module's screen root; its views come with the screen.
-class RestPanel : public kestrel::ui::basic::BasePanel<RestModule> {};
+class RestPanel;
+// The module's screen root; the screens make its view (the two services, the heal and the upgrade).
+class RestPanel : public kestrel::ui::basic::PanelWithView<RestModule, RestPanel> {};
 
 class RestModel {};
 

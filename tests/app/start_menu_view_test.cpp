@@ -180,6 +180,9 @@ TEST_F(StartMenuViewTest, SettingsCollectionExitAndThePlayersPage) {
   ASSERT_TRUE(game.runUntil([] { return ModulesManager::setting->getPanel() == nullptr; }));
   stand.click("buttons/btnInfo");
   EXPECT_EQ(shownModules, (std::vector<int>{ModuleEnum::Setting, ModuleEnum::Baolu}));
+  // The two screens cover the menu; closed, they give it back.
+  for (const std::int32_t screen : {ModuleEnum::Setting, ModuleEnum::Baolu}) kestrel::ui::HideViewCmd(screen).execute();
+  stand.frames();
   stand.click("btnGroup");
   EXPECT_EQ(opened, std::vector<std::string>{StartMenuView::kPlayersPage});
   EXPECT_FALSE(game.app.quitRequested());

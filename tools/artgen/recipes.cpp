@@ -58,7 +58,8 @@ const std::vector<Recipe>& recipes() {
                         roleStatusRecipes,
                         cardface::cardFrameRecipes, cardface::cardMarkRecipes, battlePanelRecipes, bannerRecipes,
                         handRecipes, keyCapRecipes, topBarRecipes, lootRecipes, cardChoiceRecipes,
-                        eventRecipes, rewardScreenRecipes, menuRecipes}) {
+                        eventRecipes, rewardScreenRecipes, menuRecipes, restRecipes,
+                        collectionRecipes}) {
       auto part = family();
       joined.insert(joined.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
     }

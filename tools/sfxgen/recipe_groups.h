@@ -14,5 +14,6 @@ std::vector<Recipe> battleMusic();
 std::vector<Recipe> storyMusic();
 std::vector<Recipe> eventSounds();
 std::vector<Recipe> rewardSounds();
+std::vector<Recipe> restSounds();
 
 }  // namespace sfxgen

@@ -9,7 +9,8 @@ namespace sfxgen {
 const std::vector<Recipe>& recipes() {
   static const std::vector<Recipe> all = [] {
     std::vector<Recipe> table;
-    for (auto group : {mapSounds, interfaceSounds, battleSounds, calmMusic, battleMusic, storyMusic, eventSounds, rewardSounds}) {
+    for (auto group : {mapSounds, interfaceSounds, battleSounds, calmMusic, battleMusic, storyMusic, eventSounds, rewardSounds,
+                       restSounds}) {
       std::vector<Recipe> part = group();
       table.insert(table.end(), part.begin(), part.end());
     }
