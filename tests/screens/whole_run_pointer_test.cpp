@@ -1,8 +1,9 @@
 // A whole run from the start menu to the run-end screen and back, by the pointer on every screen the
 // game has: the start menu's button, the map's nodes, the fights, the loot (closed at once), the event
 // screen, the shop (its goods looked at, then left), the treasure (its chests opened, then left), the
-// run-end screen's button. The screens still without a template (role creation, rest site) are
-// answered through their services, as their buttons will answer them.
+// rest site (healed, or an event's upgrade taken), the run-end screen's button. The screens still
+// without a template (role creation) are answered through their services, as their buttons will
+// answer them.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -15,7 +16,6 @@
 #include "map_stand.h"
 #include "app/pointer_fight.h"
 #include "rewards/adventure_module.h"
-#include "rewards/rest_module.h"
 #include "run/passport_module.h"
 
 namespace maptest {
@@ -48,8 +48,7 @@ class WholeRunByPointer : public MapStand {
       case ModuleEnum::Shop:
         return shop();
       case ModuleEnum::Rest:
-        ModulesManager::rest->logic->addHP();
-        return kestrel::ui::HideViewCmd(ModuleEnum::Rest).execute();
+        return rest();
       case ModuleEnum::Treasure:
         return treasure();
       default:
@@ -109,6 +108,14 @@ class WholeRunByPointer : public MapStand {
       return pressShown("gameroot/uiroot/ShopPanel", {"welcomeView/btn_exit"});
     }
     pressShown("gameroot/uiroot/ShopPanel", {"welcomeView/btn_confirm"});
+  }
+  // The rest site's heal, then on; an event's upgrade: the first card, its confirm, the tempering and
+  // the finished card's confirm.
+  void rest() {
+    pressShown("gameroot/uiroot/RestPanel",
+               {"IntensifyView/FinishView/btn_confirm", "IntensifyView/EffectView/btn_confirm",
+                "IntensifyView/myCardSelView/confirmView/btn_confirm",
+                "IntensifyView/myCardSelView/cardGroupView/frame/scroll/grid/card0", "AddHpView/btn_confirm", "btn_hp"});
   }
   // The chests opened, then the treasure left.
   void treasure() { pressShown("gameroot/uiroot/TreasurePanel", {"pickView/btn_exit", "startView/btn_confirm"}); }
