@@ -12,6 +12,7 @@
 #include "app/menus_tour.h"
 #include "app/boot/cg_movie.h"
 #include "app/event_tour.h"
+#include "app/createrole_tour.h"
 #include "app/hand_tour.h"
 #include "app/collection_tour.h"
 #include "app/rest_site_tour.h"
@@ -117,6 +118,9 @@ int runScreenshotTour(engine::App& app, EngineSetup& engine, const std::string& 
     shot(name, 1920, 1080);
   }
   ModulesManager::setting->logic->changeOrLoadLanID(0);
+
+  // Role creation with three traits chosen and a locked role's notice.
+  shootRoleCreation(app, engine, shot);
 
   // The card faces of every kind, quality and state, in each language and at both screen sizes.
   kestrel::ui::HideViewCmd(ModuleEnum::START_MENU).execute();

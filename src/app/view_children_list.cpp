@@ -34,6 +34,7 @@
 #include "screens/rest/add_hp_view.h"
 #include "screens/rest/card_intensify_view.h"
 #include "screens/rest/rest_panel_view.h"
+#include "screens/createrole/createrole_view.h"
 #include "screens/start_menu_view.h"
 #include "screens/tip_manager_module.h"
 #include "screens/topbar/slot_children.h"
@@ -91,7 +92,8 @@ std::span<const kestrel::ui::ViewChildren* const> allViewChildren() {
                                                               &modules::adventure::kStoryChildren,
                                                               &modules::menus::kSettingChildren,
                                                               &modules::menus::kPauseGameChildren,
-                                                              &modules::menus::kHelpCanvasChildren};
+                                                              &modules::menus::kHelpCanvasChildren,
+                                                              &modules::createrole::kCreateroleChildren};
   return kAll;
 }
 

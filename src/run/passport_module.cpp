@@ -13,6 +13,7 @@
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
+#include "platform/utf8.h"
 #include "run/levels_module.h"
 #include "run/modules_extension.h"
 #include "run/passport/stored_run_check.h"
@@ -107,6 +108,13 @@ void PassportLogic::createRole(std::int32_t selRoleID, const std::array<std::int
   dispatcher->DispatchEvent(PassportEvent::EVENT_ROLE_UPDATE, kestrel::basic::Args{});
 }
 
+void PassportLogic::namePerson(std::string_view name) {
+  const std::size_t first = name.find_first_not_of(' ');
+  const std::size_t last = name.find_last_not_of(' ');
+  name = first == std::string_view::npos ? std::string_view{} : name.substr(first, last - first + 1);
+  model().streamPersonName = engine::utf8Prefix(name, kMaxPersonName);
+}
+
 void PassportLogic::loginRole() {
   kestrel::ui::ShowViewCmd(ModuleEnum::Levels).execute();
   kestrel::ui::ShowViewCmd(ModuleEnum::TopInfo).execute();
@@ -143,6 +151,7 @@ void PassportModule::init() {
 void PassportModule::saveModel() {
   storeSet(kGotCardsKey, model->gotCards);
   storeSet(kClearedRolesKey, model->stageClearedRoles);
+  engine::PlayerPrefs::SetString(kPersonNameKey, model->streamPersonName);
 }
 
 void PassportModule::loadModel() {
@@ -150,6 +159,7 @@ void PassportModule::loadModel() {
   model->stageClearedRoles.clear();
   loadSet(kGotCardsKey, model->gotCards);
   loadSet(kClearedRolesKey, model->stageClearedRoles);
+  model->streamPersonName = engine::PlayerPrefs::GetString(kPersonNameKey);
 }
 
 }  // namespace modules::passport

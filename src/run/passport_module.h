@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "frame/base_service.h"
 #include "frame/event_data.h"
@@ -23,7 +24,7 @@ class PassportModel {
   std::set<std::int32_t> gotCards;           // item IDs obtained or offered in any run; outlives every run
   std::set<std::int32_t> stageClearedRoles;  // role IDs with which a run was cleared; outlives every run
   std::string roleName;
-  std::string streamPersonName;
+  std::string streamPersonName;  // the disciple's name the player gave at role creation
 
   // A run exists (the run state is stored) and can be continued.
   static bool hasRole();
@@ -50,6 +51,10 @@ class PassportLogic : public kestrel::ui::basic::BaseService {
   // Starts a new run with the role's deck, magic weapons, money and HP and the given personality,
   // saves every module and dispatches "EVENT_ROLE_UPDATE". An unknown role fails naming it.
   void createRole(std::int32_t selRoleID, const std::array<std::int32_t, 3>& personality);
+  // Names the disciple of the run about to be created: the name without the spaces round it, at
+  // most kMaxPersonName characters. Stored with the progress, so that a continued run keeps it.
+  void namePerson(std::string_view name);
+  static constexpr std::size_t kMaxPersonName = 16;
   // Shows the map, the top bar and the magic weapons, then dispatches "EVENT_LOGIN".
   void loginRole();
   // A stored run that cannot be continued (run/passport/stored_run_check.h) is set aside: the
@@ -71,12 +76,13 @@ class PassportModule : public kestrel::ui::basic::ModelServiceModule<PassportMod
  public:
   static constexpr const char* kGotCardsKey = "PP_GotCards";
   static constexpr const char* kClearedRolesKey = "PP_StageClearedRoles";
+  static constexpr const char* kPersonNameKey = "PP_StreamPersonName";
 
   void init() override;
-  // Both sets as JSON arrays of numbers.
+  // Both sets as JSON arrays of numbers, and the disciple's name.
   void saveModel() override;
-  // Empties both sets and fills them from the keys that exist; a stored text that is not an array
-  // of whole numbers fails naming its key.
+  // Empties both sets and the name and fills them from the keys that exist; a stored text that is
+  // not an array of whole numbers fails naming its key.
   void loadModel() override;
   // The progress outlives a cleared run: nothing is removed.
   void clearModel() override {}

@@ -12,6 +12,7 @@
 #include "boot_fixture.h"
 #include "frame/commands.h"
 #include "frame/tip_commands.h"
+#include "platform/input/action_scope.h"
 #include "platform/player_prefs.h"
 #include "platform/ui/text.h"
 #include "run/setting_module.h"
@@ -188,6 +189,20 @@ TEST_F(StartMenuViewTest, SettingsCollectionExitAndThePlayersPage) {
   EXPECT_FALSE(game.app.quitRequested());
   stand.click("buttons/btnExit");
   EXPECT_TRUE(game.app.quitRequested());
+}
+
+TEST_F(StartMenuViewTest, TheKeysMoveOverTheButtonsAndEnterPressesStart) {
+  engine::ActionScope* scope = engine::ActionScope::topmost();
+  ASSERT_NE(scope, nullptr);
+  ASSERT_EQ(engine::ActionScope::of(*menu()), scope);
+  stand.pressKey(SDLK_TAB);
+  ASSERT_NE(scope->focused(), nullptr);
+  EXPECT_EQ(scope->focused()->name, "btnStart");
+  stand.pressKey(SDLK_DOWN);
+  EXPECT_EQ(scope->focused()->name, "btnSet");  // Continue and Clear are hidden without a run
+  stand.pressKey(SDLK_UP);
+  stand.pressKey(SDLK_RETURN);
+  EXPECT_EQ(shownModules, std::vector<int>{ModuleEnum::Createrole});
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ const std::vector<Recipe>& recipes() {
                         cardface::cardFrameRecipes, cardface::cardMarkRecipes, battlePanelRecipes, bannerRecipes,
                         handRecipes, keyCapRecipes, topBarRecipes, lootRecipes, cardChoiceRecipes,
                         eventRecipes, rewardScreenRecipes, menuRecipes, restRecipes,
-                        collectionRecipes}) {
+                        collectionRecipes, createroleRecipes}) {
       auto part = family();
       joined.insert(joined.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
     }

@@ -54,6 +54,7 @@ std::vector<Recipe> rewardScreenRecipes();  // the treasure and shop screens
 std::vector<Recipe> menuRecipes();        // settings and pause panels, help scroll, slider and drop-down skins
 std::vector<Recipe> restRecipes();        // the rest site's scene, fire and service marks
 std::vector<Recipe> collectionRecipes();  // the collection book's pages, tabs, arrows and toggle
+std::vector<Recipe> createroleRecipes();  // role creation's trait frames, marks, name field and frame
 namespace cardface {
 std::vector<Recipe> cardFrameRecipes();  // the card face's body, kind frames and quality gilding
 std::vector<Recipe> cardMarkRecipes();   // its cost orb, select glows, unknown veil and dissolve

@@ -15,5 +15,6 @@ std::vector<Recipe> storyMusic();
 std::vector<Recipe> eventSounds();
 std::vector<Recipe> rewardSounds();
 std::vector<Recipe> restSounds();
+std::vector<Recipe> createroleSounds();
 
 }  // namespace sfxgen

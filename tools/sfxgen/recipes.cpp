@@ -10,7 +10,7 @@ const std::vector<Recipe>& recipes() {
   static const std::vector<Recipe> all = [] {
     std::vector<Recipe> table;
     for (auto group : {mapSounds, interfaceSounds, battleSounds, calmMusic, battleMusic, storyMusic, eventSounds, rewardSounds,
-                       restSounds}) {
+                       restSounds, createroleSounds}) {
       std::vector<Recipe> part = group();
       table.insert(table.end(), part.begin(), part.end());
     }

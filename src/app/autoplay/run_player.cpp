@@ -1,5 +1,6 @@
 #include "app/autoplay/run_player.h"
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "run/top_info_module.h"
 #include "screens/battle/battle_failed_view.h"
 #include "screens/loot/battle_loots_view.h"
+#include "screens/createrole/createrole_view.h"
 #include "screens/map/levels_view.h"
 #include "uikit/base_item_render.h"
 
@@ -161,23 +163,32 @@ void RunPlayer::act() {
 }
 
 // The role (the asked one even when still locked, so that every role can be measured) with the
-// traits the policy takes out of the nine drawn, then the Start button.
+// traits the policy takes out of the nine the screen drew, pressed on the screen, then its Start.
 void RunPlayer::createRole() {
+  modules::createrole::CreateroleView* screen = modules::createrole::CreateroleView::shown();
+  if (!screen) return;  // still being built
   modules::passport::PassportLogic& passport = *ModulesManager::passport->logic;
-  modules::passport::RoleCreation creation;
-  const std::int32_t role = role_.value_or(creation.selectedRole());
+  engine::EventSystem& input = engine::EventSystem::current();
+  const std::int32_t role = role_.value_or(screen->creation().selectedRole());
   if (!BaseData::RoleBaseMap.contains(role))
     throw std::runtime_error("role " + std::to_string(role) + " is not in the role table");
-  if (role != creation.selectedRole() && !passport.isLockedJob(role)) creation.chooseRole(role);
-  std::vector<Offer> traits = offersOf(creation.traits());
+  if (role != screen->creation().selectedRole() && !passport.isLockedJob(role))
+    input.pressWithoutPointer(screen->roleButton(role));
+  std::vector<Offer> traits = offersOf(screen->creation().traits());
   for (int i = 0; i < modules::passport::RoleCreation::kMaxSelected; ++i) {
     const auto index = policy_.pick(traits);
     if (!index) break;
     traits[*index].available = false;
-    creation.toggleTrait(traits[*index].id);
+    input.pressWithoutPointer(screen->traitSlot(static_cast<int>(*index)));
   }
+  if (role == screen->creation().selectedRole()) {
+    input.pressWithoutPointer(screen->startButton());
+    return;
+  }
+  // A locked role: the screen refuses it, so the run starts as Start would start it with that role.
+  const std::array<std::int32_t, 3> personality = screen->creation().personality();
   hide(ModuleEnum::Createrole);
-  passport.createRole(role, creation.personality());
+  passport.createRole(role, personality);
   passport.loginRole();
 }
 

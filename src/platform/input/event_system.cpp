@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <stdexcept>
 
 #include "platform/app.h"
@@ -13,6 +14,12 @@
 namespace engine {
 
 namespace {
+// `go` is `root` or lies under it.
+bool within(const GameObject* go, const GameObject& root) {
+  for (; go; go = go->parent())
+    if (go == &root) return true;
+  return false;
+}
 
 EventSystem* gCurrent = nullptr;
 
@@ -76,6 +83,28 @@ void EventSystem::injectKey(SDL_Keycode key, Uint16 modifiers) {
   queue_.push_back({Input::Kind::Key, {}, PointerButton::Left, key, modifiers});
 }
 
+void EventSystem::injectText(std::string utf8) {
+  queue_.push_back({Input::Kind::Text, {}, PointerButton::Left, SDLK_UNKNOWN, KMOD_NONE});
+  typed_.push_back(std::move(utf8));
+}
+
+void EventSystem::beginTextEntry(Component& owner, ITextEntry& entry) {
+  endTextEntry();
+  entryOwner_ = &owner;
+  entry_ = &entry;
+  // The window system shows an input method's candidates only while text input is on.
+  if (!App::current().headless()) SDL_StartTextInput();
+}
+
+void EventSystem::endTextEntry() {
+  if (!entry_) return;
+  entryOwner_ = {};
+  entry_ = nullptr;
+  if (!App::current().headless()) SDL_StopTextInput();
+}
+
+ITextEntry* EventSystem::textEntry() const { return entryOwner_ ? entry_ : nullptr; }
+
 bool EventSystem::keyPressedThisFrame(SDL_Keycode key) const {
   return std::find(keysThisFrame_.begin(), keysThisFrame_.end(), key) != keysThisFrame_.end();
 }
@@ -103,8 +132,12 @@ void EventSystem::readWindowEvents() {
         injectScroll({e.wheel.preciseX * flip, e.wheel.preciseY * flip});
         break;
       }
+      case SDL_TEXTINPUT:
+        injectText(e.text.text);
+        break;
       case SDL_KEYDOWN:
-        if (!e.key.repeat) injectKey(e.key.keysym.sym, e.key.keysym.mod);
+        // A held Backspace repeats while editing; elsewhere a held key is one action.
+        if (!e.key.repeat || textEntry()) injectKey(e.key.keysym.sym, e.key.keysym.mod);
         break;
       case SDL_WINDOWEVENT:
         // A pointer outside the window hovers nothing; pressed buttons stay pressed until released.
@@ -135,10 +168,17 @@ void EventSystem::pollInput() {
   // Handlers may inject more input while this frame's runs; that waits for the next frame.
   std::vector<Input> inputs;
   inputs.swap(queue_);
+  std::deque<std::string> typed;
+  typed.swap(typed_);
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     // Of several moves in a row only the last needs a ray cast; drags still get the whole way.
     const bool moveFollows = i + 1 < inputs.size() && inputs[i + 1].kind == Input::Kind::Move;
     if (inputs[i].kind == Input::Kind::Move && moveFollows) continue;
+    if (inputs[i].kind == Input::Kind::Text) {
+      if (ITextEntry* entry = textEntry()) entry->enterText(typed.front());
+      typed.pop_front();
+      continue;
+    }
     apply(inputs[i]);
   }
   delta_ = {};
@@ -167,6 +207,8 @@ void EventSystem::apply(const Input& input) {
     case Input::Kind::Key:
       pressKey(input);
       break;
+    case Input::Kind::Text:
+      break;  // taken with its characters in pollInput
   }
 }
 
@@ -241,6 +283,7 @@ void EventSystem::moveDrags() {
 
 void EventSystem::press(PointerButton button) {
   GameObject* hit = currentHit();
+  if (textEntry() && !within(hit, entryOwner_->gameObject())) endTextEntry();
   ButtonState& s = state(button);
   s = ButtonState{true, false, position_, {}, handlerInChain<IDragHandler>(hit)};
   if (button == PointerButton::Left) primaryPressed_ = true;
@@ -269,6 +312,7 @@ void EventSystem::release(PointerButton button) {
 
 void EventSystem::pressKey(const Input& input) {
   keysThisFrame_.push_back(input.key);
+  if (ITextEntry* entry = textEntry(); entry && entry->editKey(input.key, input.modifiers)) return;
   if (const auto action = keyBindings.actionFor(input.key, input.modifiers)) ActionScope::perform(*action);
 }
 
@@ -281,8 +325,9 @@ void EventSystem::pressWithoutPointer(GameObject& target) {
   const Ref<GameObject> keep(&target);
   deliver<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
   deliver<IPointerUpHandler>(down, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-  if (keep) deliver<IPointerClickHandler>(handlerInChain<IPointerClickHandler>(keep.get()),
-                                          [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+  if (keep)
+    deliver<IPointerClickHandler>(handlerInChain<IPointerClickHandler>(keep.get()),
+                                  [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
 }
 
 void EventSystem::scroll(Vector2 delta) {

@@ -8,11 +8,14 @@
 #include <SDL.h>
 
 #include <array>
+#include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/input/key_bindings.h"
 #include "platform/input/pointer_event_data.h"
+#include "platform/input/text_entry.h"
 #include "platform/math.h"
 #include "platform/scene/stage.h"
 
@@ -42,6 +45,16 @@ class EventSystem : public StageService {
   void injectPointerUp(PointerButton button = PointerButton::Left);
   void injectScroll(Vector2 delta);
   void injectKey(SDL_Keycode key, Uint16 modifiers = KMOD_NONE);
+  // Typed characters (UTF-8), as the window's text input gives them.
+  void injectText(std::string utf8);
+
+  // Typed text and the keys that edit it go to `entry` (a component of `owner`) until it ends:
+  // by endTextEntry, another entry, a press of the pointer outside the owner's object, or the
+  // owner going. Text typed while no entry is open is dropped.
+  void beginTextEntry(Component& owner, ITextEntry& entry);
+  void endTextEntry();
+  // The open entry, or null.
+  ITextEntry* textEntry() const;
 
   // Which keys ask for which actions.
   KeyBindings keyBindings = KeyBindings::defaults();
@@ -65,7 +78,7 @@ class EventSystem : public StageService {
 
  private:
   struct Input {
-    enum class Kind { Move, Down, Up, Scroll, Key } kind;
+    enum class Kind { Move, Down, Up, Scroll, Key, Text } kind;
     Vector2 vector{};
     PointerButton button = PointerButton::Left;
     SDL_Keycode key = SDLK_UNKNOWN;
@@ -94,6 +107,7 @@ class EventSystem : public StageService {
   Stage& stage_;
   ScreenToWorld screenToWorld_;
   std::vector<Input> queue_;
+  std::deque<std::string> typed_;  // the characters of the Text inputs in queue_, in order
   Vector2 position_{};
   Vector2 delta_{};
   Vector2 scrollDelta_{};
@@ -108,6 +122,8 @@ class EventSystem : public StageService {
   bool primaryPressed_ = false;
   bool primaryReleased_ = false;
   std::vector<SDL_Keycode> keysThisFrame_;
+  Ref<Component> entryOwner_;
+  ITextEntry* entry_ = nullptr;  // valid while entryOwner_ lives
 };
 
 }  // namespace engine

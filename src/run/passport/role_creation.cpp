@@ -34,6 +34,10 @@ std::vector<std::int32_t> RoleCreation::drawTraits() {
   return RandomUtils::getRandArrayIndexUnique(weights, std::min(weighted, kTraitsOffered));
 }
 
+std::vector<std::string> RoleCreation::defaultNames() {
+  return MultiLanguageExtensions::getCurrentLanArray(kDefaultNamesKey).value_or(std::vector<std::string>{});
+}
+
 RoleCreation::RoleCreation() : selectedRole_(preselectedRole()) { redrawTraits(); }
 
 std::array<std::int32_t, 3> RoleCreation::personality() const {

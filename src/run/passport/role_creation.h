@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace modules::passport {
@@ -19,6 +20,9 @@ class RoleCreation {
   // Up to nine different trait IDs drawn one after the other by weight; fewer only when fewer
   // traits have a weight. A trait ID outside 0..999 fails naming it.
   static std::vector<std::int32_t> drawTraits();
+  // The names a new disciple may be given by default, in the current language.
+  static std::vector<std::string> defaultNames();
+  static constexpr const char* kDefaultNamesKey = "txt_disciple_names";
 
   // Preselects the role and draws the traits, as showing the screen does.
   RoleCreation();

@@ -11,6 +11,7 @@
 #include "platform/ui/widgets/dropdown.h"
 #include "platform/ui/widgets/scroll_rect.h"
 #include "platform/ui/widgets/slider.h"
+#include "platform/ui/widgets/text_field.h"
 #include "platform/ui/widgets/toggle.h"
 #include "platform/ui/widgets/toggle_group.h"
 
@@ -26,6 +27,15 @@ void loadSelectable(Selectable& s, FieldReader& r) {
   r.read("pressedColor", s.pressedColor);
   r.read("disabledColor", s.disabledColor);
   r.read("fadeDuration", s.fadeDuration);
+}
+
+void loadTextField(TextField& f, FieldReader& r) {
+  loadSelectable(f, r);
+  r.readComponent("textComponent", f.textComponent);
+  int maxLength = static_cast<int>(f.maxLength);
+  r.read("maxLength", maxLength);
+  if (maxLength < 1) r.fail("maxLength", "must be at least 1");
+  f.maxLength = static_cast<std::size_t>(maxLength);
 }
 
 void loadPadding(LayoutGroup& g, FieldReader& r) {
@@ -168,6 +178,7 @@ void registerUiComponents() {
   auto& registry = ComponentRegistry::instance();
   registry.add<Button>("Button", [](Button& b, FieldReader& r) { loadSelectable(b, r); });
   registry.add<Toggle>("Toggle", loadToggle);
+  registry.add<TextField>("TextField", loadTextField);
   registry.add<ToggleGroup>("ToggleGroup",
                             [](ToggleGroup& g, FieldReader& r) { r.read("allowSwitchOff", g.allowSwitchOff); });
   registry.add<Slider>("Slider", loadSlider);
