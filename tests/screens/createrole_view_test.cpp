@@ -23,8 +23,10 @@
 #include "platform/ui/widgets/text_field.h"
 #include "platform/utf8.h"
 #include "run/passport_module.h"
+#include "run/setting_module.h"
 #include "run/start_menu_module.h"
 #include "run/top_info_module.h"
+#include "screens/topbar/side6_prop.h"
 #include "support/screen_stand.h"
 
 namespace {
@@ -144,14 +146,19 @@ TEST_F(CreateroleViewTest, ThreeChosenTraitsAreMarkedAndShownInTheChartAndAFourt
     expected[2] -= trait.massacre;
   }
   EXPECT_EQ(sums, expected);
+  // Each axis fills its sector of the hexagon by its share of 60, and the legend says the numbers.
+  const modules::topinfo::Side6Prop& chart = *stand.find("Side6Prop").GetComponent<modules::topinfo::Side6Prop>();
+  for (std::size_t sector = 0; sector < chart.items.size(); ++sector)
+    EXPECT_FLOAT_EQ(chart.items[sector]->material.percent,
+                    modules::topinfo::Side6Prop::sectorShare(expected, CreateroleView::kChartScale, sector))
+        << sector;
+  float filled = 0;
+  for (const auto& sector : chart.items) filled += sector->material.percent;
+  EXPECT_GT(filled, 0.0f);
+  EXPECT_EQ(stand.text("txt_personality"), CreateroleView::personalityLegend(expected));
   const std::vector<std::string> names = modules::topinfo::TopInfoModel::personalityNames();
-  for (std::size_t axis = 0; axis < 3; ++axis) {
-    const std::int32_t v = expected[axis];
-    const std::string shown = stand.text("Side6Prop/axis_" + std::to_string(axis) + "/txt");
-    EXPECT_EQ(shown, names[v < 0 ? axis + 3 : axis] + " " + (v < 0 ? "-" : "+") + std::to_string(std::abs(v)) + " / " +
-                         std::to_string(CreateroleView::kChartScale))
-        << axis;
-  }
+  EXPECT_EQ(CreateroleView::personalityLegend({20, -5, 0}),
+            names[0] + " +20\n" + names[4] + " -5\n" + names[2] + " +0");
   EXPECT_EQ(ModulesManager::topInfo->model->personality, (Personality{expected[0], expected[1], expected[2]}));
 }
 
@@ -263,6 +270,34 @@ TEST_F(CreateroleViewTest, DrawAgainRestartsTheAnimationAndDrawsNineNewTraits) {
   EXPECT_TRUE(view().gameObject().GetComponent<engine::Animation>()->isPlaying("show"));
   EXPECT_NE(view().creation().traits(), before);
   EXPECT_TRUE(chosenMarks().empty());
+}
+
+// Every trait, every role's name, description and first magic weapon fit their places whole at
+// 1280x720 in each language (the screen fills them as it fills what it shows).
+TEST_F(CreateroleViewTest, EveryTraitAndRoleTextFitsInEachLanguageAt1280x720) {
+  game.engine.render.display().resize(1280, 720);
+  for (int lanID : {0, 1, 2}) {
+    ModulesManager::setting->logic->changeOrLoadLanID(lanID);
+    ASSERT_TRUE(game.runUntil([lanID] { return lanID == 0 || ModulesManager::currentLanAb != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(open());
+    const auto fits = [&](const std::string& path, const std::string& key, const std::string& shown) {
+      auto& t = *stand.find(path).GetComponent<engine::Text>();
+      MultiLanguageExtensions::useLanguageFont(t, key);
+      t.text = shown;
+      EXPECT_TRUE(t.fitsRect()) << "language " << lanID << " " << path << ": " << shown;
+    };
+    for (const auto& [id, trait] : BaseData::InitialDispositionBaseMap)
+      fits(slot(0) + "/txt", trait.disposition, disposition_LAN(trait));
+    for (const auto& [id, role] : BaseData::RoleBaseMap) {
+      fits("btn_job_1/txt_name", role.animalname, animalname_LAN(role));
+      fits("bg_message", role.desc, desc_LAN(role));
+      const CardBaseVo& weapon = BaseData::CardBaseMap.at(role.magicWeapon->front());
+      fits("hp_money/txtPropName", weapon.name, name_LAN(weapon));
+      fits("hp_money/txtPropInfo", weapon.dec, dec_LAN(weapon));
+    }
+    kestrel::ui::HideViewCmd(ModuleEnum::Createrole).execute();
+    stand.frames(2);
+  }
 }
 
 }  // namespace

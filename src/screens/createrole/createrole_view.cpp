@@ -15,7 +15,8 @@
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/text_field.h"
 #include "run/passport_module.h"
-#include "screens/createrole/personality_chart.h"
+#include "run/top_info_module.h"
+#include "screens/topbar/side6_prop.h"
 
 namespace modules::createrole {
 
@@ -260,8 +261,27 @@ void CreateroleView::showTraits() {
   }
 }
 
+std::string CreateroleView::personalityLegend(const std::array<std::int32_t, 3>& personality) {
+  const std::vector<std::string> names = topinfo::TopInfoModel::personalityNames();
+  std::string legend;
+  for (std::size_t axis = 0; axis < personality.size(); ++axis) {
+    const std::int64_t value = personality[axis];
+    const std::size_t name = value < 0 ? axis + 3 : axis;
+    if (!legend.empty()) legend += "\n";
+    legend += (name < names.size() ? names[name] : std::string()) + " " + (value < 0 ? "-" : "+") +
+              std::to_string(value < 0 ? -value : value);
+  }
+  return legend;
+}
+
 void CreateroleView::showPersonality() {
-  showPersonalityChart(child("Side6Prop"), creation_->personality(), kChartScale);
+  const std::array<std::int32_t, 3> personality = creation_->personality();
+  auto* chart = child("Side6Prop").GetComponent<topinfo::Side6Prop>();
+  if (!chart) throw std::runtime_error("role creation '" + gameObject().name + "' has no Side6Prop at 'Side6Prop'");
+  chart->UpateUI(personality, kChartScale);
+  engine::Text& legend = text("txt_personality");
+  MultiLanguageExtensions::useLanguageFont(legend, "txt_tips_20");
+  legend.text = personalityLegend(personality);
 }
 
 void CreateroleView::playTraitsAnimation() {

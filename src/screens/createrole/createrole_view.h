@@ -3,6 +3,8 @@
 // role's description, picture, HP, money and first magic weapon; nine drawn traits, of which up to
 // three are chosen, each in its quality's colour and frame; the personality they make; the
 // disciple's name; start and back. Back (Esc) goes back to the start menu.
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
@@ -37,8 +39,8 @@ inline constexpr std::string_view kCreaterolePaths[] = {
     "group_personality/trait_5/txt", "group_personality/trait_5/imgSel", "group_personality/trait_6",
     "group_personality/trait_6/txt", "group_personality/trait_6/imgSel", "group_personality/trait_7",
     "group_personality/trait_7/txt", "group_personality/trait_7/imgSel", "group_personality/trait_8",
-    "group_personality/trait_8/txt", "group_personality/trait_8/imgSel", "Side6Prop", "btn_random",
-    "btnStart", "btn_back", "name/input_name"};
+    "group_personality/trait_8/txt", "group_personality/trait_8/imgSel", "Side6Prop", "txt_personality",
+    "btn_random", "btnStart", "btn_back", "name/input_name"};
 // The screen's template is the one the module list names for role creation.
 inline constexpr kestrel::ui::ViewChildren kCreateroleChildren{
     "CreateroleView", kestrel::ui::basic::moduleEntry<CreateroleModule>().pack,
@@ -50,6 +52,10 @@ class CreateroleView : public kestrel::ui::basic::BaseView<CreateroleModule, Cre
   static constexpr int kRoles = 4;
   // The personality chart's scale: a value of 60 fills its sector.
   static constexpr int kChartScale = 60;
+
+  // The three values beside the chart, one a line: each axis' name for its direction and the value
+  // with its sign, so the chart is read without its colours.
+  static std::string personalityLegend(const std::array<std::int32_t, 3>& personality);
 
   // The screen now shown, or null.
   static CreateroleView* shown();
