@@ -197,6 +197,11 @@ TEST_F(CreateroleViewTest, TheTypedNameReachesTheTopBarsModelAndTypingPressesNoK
 
   stand.click("btnStart");
   EXPECT_EQ(ModulesManager::passport->model->streamPersonName, "Erin 云舒云游四方之人也其名");
+  // The top bar of the run shows it.
+  stand.lookUnder("gameroot/uiroot");
+  ASSERT_TRUE(game.runUntil([this] { return stand.exists("TopInfoPanel/txt_name"); }));
+  stand.frames(2);
+  EXPECT_EQ(stand.text("TopInfoPanel/txt_name"), "Erin 云舒云游四方之人也其名");
   // A continued run keeps it.
   ModulesManager::passport->model->streamPersonName.clear();
   ModulesManager::passport->loadModel();
