@@ -1,7 +1,7 @@
 #pragma once
 // The screenshot tour's pictures of role creation: three traits chosen and a locked role's notice,
 // in the three languages at 1920x1080 and 1280x720.
-#include "app/battle_dialogs_tour.h"
+#include "app/tour_shot.h"
 #include "app/engine_setup.h"
 
 namespace app {

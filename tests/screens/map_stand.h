@@ -16,9 +16,9 @@
 #include "frame/modules_manager.h"
 #include "platform/ui/image.h"
 #include "run/levels_module.h"
-#include "run/passport/role_creation.h"
 #include "run/passport_module.h"
 #include "run/start_menu_module.h"
+#include "screens/createrole/createrole_view.h"
 #include "screens/map/levels_view.h"
 #include "support/screen_stand.h"
 #include "uikit/curve_scale.h"
@@ -59,13 +59,11 @@ class MapStand : public ::testing::Test {
     return true;
   }
 
-  // Role creation's part while its screen is not there: the preselected role, then Start.
+  // Role creation by its own screen: the preselected role without traits, then its Start, pressed as
+  // a key presses it so that the pointer stays where the start menu left it.
   void createRole() {
-    ASSERT_TRUE(game.runUntil([this] { return !shown.empty() && shown.back() == ModuleEnum::Createrole; }));
-    modules::passport::RoleCreation creation;
-    kestrel::ui::HideViewCmd(ModuleEnum::Createrole).execute();
-    ModulesManager::passport->logic->createRole(creation.selectedRole(), creation.personality());
-    ModulesManager::passport->logic->loginRole();
+    ASSERT_TRUE(game.runUntil([] { return modules::createrole::CreateroleView::shown() != nullptr; }));
+    game.engine.input.pressWithoutPointer(modules::createrole::CreateroleView::shown()->startButton());
     ASSERT_TRUE(game.runUntil(mapDrawn)) << "the map was not drawn";
   }
   // A new run from the start menu's Start, up to the drawn map.
