@@ -8,11 +8,20 @@
 namespace modules::tipmanager {
 
 void CommTipItem::OnPointerEnter(const engine::PointerEventData&) {
+  showing_ = true;
   kestrel::basic::EventDispatcher::globalDispatcher().DispatchEvent(TipManagerEvent::ShowCommTip,
                                                                     kestrel::basic::Args{title, info});
 }
 
-void CommTipItem::OnPointerExit(const engine::PointerEventData&) {
+void CommTipItem::OnPointerExit(const engine::PointerEventData&) { hideOwnTip(); }
+
+// Destroying an object disables it first, so this covers both.
+void CommTipItem::OnDisable() {
+  if (showing_) hideOwnTip();
+}
+
+void CommTipItem::hideOwnTip() {
+  showing_ = false;
   kestrel::ui::HideViewCmd(ModuleEnum::TipManager).execute();
 }
 

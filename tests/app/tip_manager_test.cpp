@@ -149,22 +149,29 @@ TEST_F(TipManagerTest, EntriesThatAreNotTextsShowEmptyAndHidingTheModuleKeepsThe
   ASSERT_NE(panel(), nullptr) << "the layer stays over every screen";
 }
 
-TEST_F(TipManagerTest, ATipItemShowsItsTipWhileThePointerIsOverIt) {
-  engine::GameObject& item =
-      *engine::GameObject::create("seal", panel()->gameObject().parent(), engine::GameObject::Kind::Interface);
-  item.rectTransform()->setSize({200, 200});
-  item.AddComponent<engine::Image>();
-  auto* tipItem = item.AddComponent<modules::tipmanager::CommTipItem>();
-  tipItem->title = "云峰";
-  tipItem->info = "宗门的印记。";
-  stand.lookUnder("gameroot/uiroot");
-  stand.pointAt("seal");
-  stand.lookUnder("gameroot/uiroot/TipManager");
-  EXPECT_TRUE(stand.isVisible("commTip"));
-  EXPECT_EQ(stand.text("commTip/txt_name"), "云峰");
-  EXPECT_EQ(stand.text("commTip/txt_info"), "宗门的印记。");
-  pointTo({100, 100});
-  EXPECT_FALSE(stand.isVisible("commTip"));
+TEST_F(TipManagerTest, ATipItemShowsItsTipWhileThePointerIsOverItAndWhileItIsShown) {
+  // Leaving by the pointer, by hiding the item (a map node pressed into a fight) or by destroying it.
+  for (const char* leave : {"pointer", "hide", "destroy"}) {
+    engine::GameObject& item =
+        *engine::GameObject::create("seal", panel()->gameObject().parent(), engine::GameObject::Kind::Interface);
+    item.rectTransform()->setSize({200, 200});
+    item.AddComponent<engine::Image>();
+    auto* tipItem = item.AddComponent<modules::tipmanager::CommTipItem>();
+    tipItem->title = "云峰";
+    tipItem->info = "宗门的印记。";
+    stand.lookUnder("gameroot/uiroot");
+    stand.pointAt("seal");
+    stand.lookUnder("gameroot/uiroot/TipManager");
+    EXPECT_TRUE(stand.isVisible("commTip")) << leave;
+    EXPECT_EQ(stand.text("commTip/txt_name"), "云峰");
+    EXPECT_EQ(stand.text("commTip/txt_info"), "宗门的印记。");
+    if (leave == std::string_view("pointer")) pointTo({100, 100});
+    if (leave == std::string_view("hide")) item.SetActive(false);
+    engine::Destroy(&item);
+    game.app.runFrames(2);
+    EXPECT_FALSE(stand.isVisible("commTip")) << leave;
+    pointTo({100, 100});
+  }
 }
 
 TEST_F(TipManagerTest, TwoFlashTipsRiseAndFadeEachOnItsOwnClock) {
