@@ -38,6 +38,7 @@ void BaseModule::onShowEvent(EventData& eventData) {
 
 void BaseModule::onHideEvent(EventData& eventData) {
   if (eventData.intVal != moduleID) return;
+  ++hides_;
   if (BasePanel<>* panel = getPanel()) panel->Hide();
 }
 

@@ -83,7 +83,8 @@ class BaseModule {
   void onShowEvent(kestrel::basic::EventData& eventData);
   void onHideEvent(kestrel::basic::EventData& eventData);
 
-  // Loads the module's packs, builds the panel from its template if it is not up, then shows it.
+  // Loads the module's packs, builds the panel from its template if it is not up, then shows it,
+  // unless the module was hidden meanwhile.
   void loadResAndShow(kestrel::basic::Args args);
   // The routine of the latest show: awaiting it rethrows what kept the panel from being shown.
   const engine::Routine& latestShow() const { return latestShow_; }
@@ -100,6 +101,7 @@ class BaseModule {
   void onLoadCmpCall();
 
   engine::Routine latestShow_;
+  std::uint64_t hides_ = 0;  // hides asked so far: a show still loading when one comes is not shown
 };
 
 }  // namespace kestrel::ui::basic

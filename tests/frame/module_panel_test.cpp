@@ -114,6 +114,19 @@ TEST_F(ModulePanelTest, TwoShowsInOneFrameLoadOnceAndBothShow) {
   EXPECT_EQ(AssetBundleManager::getOneCache("uires.abd")->used, 1);
 }
 
+TEST_F(ModulePanelTest, AModuleHiddenWhileItsPacksLoadIsNotShownWhenTheyHaveLoaded) {
+  module.init();
+  kestrel::ui::ShowViewCmd(ModuleEnum::Shop).execute();
+  kestrel::ui::HideViewCmd(ModuleEnum::Shop).execute();  // before the load's first frame is over
+  game.app.runFrames(4);
+  EXPECT_EQ(std::count(gTrace.begin(), gTrace.end(), "Show 0"), 0) << "no panel is left up over what came next";
+  EXPECT_TRUE(module.getPanel() == nullptr || !module.getPanel()->gameObject().activeSelf());
+
+  kestrel::ui::ShowViewCmd(ModuleEnum::Shop).execute();  // a later show is shown
+  game.app.runFrames(2);
+  EXPECT_EQ(std::count(gTrace.begin(), gTrace.end(), "Show 0"), 1);
+}
+
 TEST_F(ModulePanelTest, HidingDestroysThePanelAndItsViewsListeners) {
   module.init();
   kestrel::ui::ShowViewCmd(ModuleEnum::Shop).execute();

@@ -53,7 +53,10 @@ engine::Routine BaseModule::loadRes() {
 }
 
 engine::Routine BaseModule::loading(kestrel::basic::Args args) {
+  const std::uint64_t hidesBefore = hides_;
   co_await loadRes();
+  // Hidden while its packs loaded: showing it now would leave it up over what came next.
+  if (hides_ != hidesBefore) co_return;
   mainAssetBundle = moduleRes ? AssetBundleManager::getOne(*moduleRes) : nullptr;
   if (!getPanel()) onLoadCmpCall();
   getPanel()->Show(args);
