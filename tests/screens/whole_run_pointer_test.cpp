@@ -1,9 +1,8 @@
 // A whole run from the start menu to the run-end screen and back, by the pointer on every screen the
-// game has: the start menu's button, the map's nodes, the fights, the loot (closed at once), the event
-// screen, the shop (its goods looked at, then left), the treasure (its chests opened, then left), the
-// rest site (healed, or an event's upgrade taken), the run-end screen's button. The screens still
-// without a template (role creation) are answered through their services, as their buttons will
-// answer them.
+// game has: the start menu's button, role creation, the map's nodes, the fights, the loot (closed at
+// once), the event screen, the shop (its goods looked at, then left), the treasure (its chests opened,
+// then left), the rest site (healed, or an event's upgrade taken), the run-end screen's button; on
+// seeds that meet different nodes.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -16,7 +15,9 @@
 #include "map_stand.h"
 #include "app/pointer_fight.h"
 #include "rewards/adventure_module.h"
+#include "platform/ui/widgets/selectable.h"
 #include "run/passport_module.h"
+#include "platform/random.h"
 
 namespace maptest {
 namespace {
@@ -27,7 +28,7 @@ const std::vector<int> kRunScreens{ModuleEnum::Levels,    ModuleEnum::Battle, Mo
                                    ModuleEnum::Adventure, ModuleEnum::Shop,   ModuleEnum::Rest,
                                    ModuleEnum::Treasure};
 
-class WholeRunByPointer : public MapStand {
+class WholeRunByPointer : public MapStand, public ::testing::WithParamInterface<int> {
  protected:
   WholeRunByPointer() { global().AddEventListener(modules::passport::PassportEvent::EVENT_RUN_OVER, hearRunOver); }
   ~WholeRunByPointer() override {
@@ -89,11 +90,14 @@ class WholeRunByPointer : public MapStand {
     if (story) return stand.click(stand.isVisible("StoryView/tipTalk") ? "StoryView/tipTalk" : "StoryView/bg");
     stand.frames();
   }
-  // Presses the first of the buttons that is shown, or waits a frame.
+  // Presses the first of the buttons that is shown (and open, for a control: a card face of a dialog
+  // has none), or waits a frame.
   void pressShown(const char* panel, std::initializer_list<const char*> buttons) {
     stand.lookUnder(panel);
     for (const char* button : buttons)
-      if (stand.exists(button) && stand.isVisible(button) && stand.isInteractable(button)) return stand.click(button);
+      if (stand.exists(button) && stand.isVisible(button) &&
+          (!stand.find(button).GetComponent<engine::Selectable>() || stand.isInteractable(button)))
+        return stand.click(button);
     stand.frames();
   }
   // The goods looked at, then the shop left.
@@ -131,7 +135,8 @@ class WholeRunByPointer : public MapStand {
       this, "run over", std::function([this](kestrel::basic::EventData&) { runOver = true; }));
 };
 
-TEST_F(WholeRunByPointer, GoesFromTheStartMenuThroughTheMapAndItsFightsToTheRunEndScreenAndBack) {
+TEST_P(WholeRunByPointer, GoesFromTheStartMenuThroughTheMapAndItsFightsToTheRunEndScreenAndBack) {
+  engine::Random::InitState(GetParam());
   stand.lookUnder("gameroot/uiroot/startMenuPanel");
   stand.click("buttons/btnStart");
   ASSERT_NO_FATAL_FAILURE(createRole());
@@ -150,6 +155,9 @@ TEST_F(WholeRunByPointer, GoesFromTheStartMenuThroughTheMapAndItsFightsToTheRunE
   EXPECT_TRUE(game.runUntil([] { return startMenuUp(); }));
   EXPECT_FALSE(modules::passport::PassportModel::hasRole());
 }
+
+// Seed 6 meets an event's upgrade at a rest site, whose dialog's cards are pressed without a control.
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeRunByPointer, ::testing::Values(1, 6));
 
 }  // namespace
 }  // namespace maptest
