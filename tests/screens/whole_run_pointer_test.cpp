@@ -10,25 +10,37 @@
 #include <vector>
 
 #include "app/autoplay/open_screens.h"
+#include "app/pointer_fight.h"
 #include "battle/battle_module.h"
 #include "frame/commands.h"
 #include "map_stand.h"
-#include "app/pointer_fight.h"
-#include "rewards/adventure_module.h"
-#include "platform/ui/widgets/selectable.h"
-#include "run/passport_module.h"
 #include "platform/random.h"
+#include "platform/ui/widgets/selectable.h"
+#include "rewards/adventure_module.h"
+#include "rewards/battle_loots_module.h"
+#include "run/passport_module.h"
+#include "run/top_info_module.h"
 
 namespace maptest {
 namespace {
 
 using modules::battle::BattleTurnState;
 
+constexpr std::int32_t kHardyHP = 3000;
+
 const std::vector<int> kRunScreens{ModuleEnum::Levels,    ModuleEnum::Battle, ModuleEnum::BattleLoots,
                                    ModuleEnum::Adventure, ModuleEnum::Shop,   ModuleEnum::Rest,
                                    ModuleEnum::Treasure};
 
-class WholeRunByPointer : public MapStand, public ::testing::WithParamInterface<int> {
+// A seed, whether the hero starts with HP enough to outlast the chapter (the pointer's plain play
+// wins no run otherwise), and the run's outcome.
+struct RunCase {
+  int seed;
+  bool hardyHero;
+  bool won;
+};
+
+class WholeRunByPointer : public MapStand, public ::testing::WithParamInterface<RunCase> {
  protected:
   WholeRunByPointer() { global().AddEventListener(modules::passport::PassportEvent::EVENT_RUN_OVER, hearRunOver); }
   ~WholeRunByPointer() override {
@@ -37,6 +49,9 @@ class WholeRunByPointer : public MapStand, public ::testing::WithParamInterface<
 
   // One step on the newest screen of the run.
   void act() {
+    // An event's loot found on the way stands over the map the event went back to.
+    if (const auto* loot = ModulesManager::battleLoots->getPanel(); loot && loot->gameObject().activeInHierarchy())
+      return pressShown("gameroot/uiroot/BattleLootsPanel", {"frame/btn_close"});
     switch (screens.top(kRunScreens)) {
       case ModuleEnum::Levels:
         return enterNextNode();
@@ -136,11 +151,12 @@ class WholeRunByPointer : public MapStand, public ::testing::WithParamInterface<
 };
 
 TEST_P(WholeRunByPointer, GoesFromTheStartMenuThroughTheMapAndItsFightsToTheRunEndScreenAndBack) {
-  engine::Random::InitState(GetParam());
+  engine::Random::InitState(GetParam().seed);
   stand.lookUnder("gameroot/uiroot/startMenuPanel");
   stand.click("buttons/btnStart");
   ASSERT_NO_FATAL_FAILURE(createRole());
-  for (int step = 0; step < 4000 && !runOver; ++step) ASSERT_NO_FATAL_FAILURE(act());
+  if (GetParam().hardyHero) ModulesManager::topInfo->logic->updateHP(kHardyHP, kHardyHP);
+  for (int step = 0; step < 20000 && !runOver; ++step) ASSERT_NO_FATAL_FAILURE(act());
   ASSERT_TRUE(runOver) << "the run did not end";
   EXPECT_GE(fights, 1);
   EXPECT_GE(nodesEntered, fights);  // every fight was reached by a node entered on the map
@@ -151,13 +167,18 @@ TEST_P(WholeRunByPointer, GoesFromTheStartMenuThroughTheMapAndItsFightsToTheRunE
   ASSERT_TRUE(game.runUntil([&] { return stand.exists(lost) || stand.exists(won); }));
   stand.seconds(1);
   stand.screenshot("run_end");
+  EXPECT_EQ(stand.exists(won), GetParam().won);
   stand.click(stand.exists(lost) ? lost : won);
   EXPECT_TRUE(game.runUntil([] { return startMenuUp(); }));
   EXPECT_FALSE(modules::passport::PassportModel::hasRole());
 }
 
-// Seed 6 meets an event's upgrade at a rest site, whose dialog's cards are pressed without a control.
-INSTANTIATE_TEST_SUITE_P(Seeds, WholeRunByPointer, ::testing::Values(1, 6));
+// Seed 6 meets an event's upgrade at a rest site, whose dialog's cards are pressed without a control;
+// seed 7 an event's loot found on the way, which stands over the map; a hardy hero on seed 6 beats
+// the chapter's boss and reaches the victory over the map.
+INSTANTIATE_TEST_SUITE_P(Runs, WholeRunByPointer,
+                         ::testing::Values(RunCase{1, false, false}, RunCase{6, false, false},
+                                           RunCase{7, false, false}, RunCase{6, true, true}));
 
 }  // namespace
 }  // namespace maptest
