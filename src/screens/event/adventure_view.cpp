@@ -27,6 +27,8 @@ namespace {
 
 AdventureLogic& logic() { return *ModulesManager::adventure->logic; }
 const AdventureModel& model() { return *ModulesManager::adventure->model; }
+// The page can be built without a running game (the template checks): then it shows nothing.
+bool serviceUp() { return ModulesManager::adventure && ModulesManager::adventure->logic && ModulesManager::adventure->model; }
 
 using OptionChild = kestrel::ui::ViewChild<kEventOptionChildren>;
 
@@ -129,11 +131,11 @@ bool AdventureView::goOn() {
 void AdventureView::OnEnable() { refresh(); }
 
 void AdventureView::Update() {
-  if (model().dialoguesShown != drawn_) refresh();
+  if (serviceUp() && model().dialoguesShown != drawn_) refresh();
 }
 
 void AdventureView::refresh() {
-  if (!logic().isOpen()) return;
+  if (!serviceUp() || !logic().isOpen()) return;
   const auto found = BaseData::DialogueBaseMap.find(model().currentDialogueId);
   if (found == BaseData::DialogueBaseMap.end()) return;
   const bool first = drawn_ == std::numeric_limits<std::uint32_t>::max();

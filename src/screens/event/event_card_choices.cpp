@@ -58,6 +58,7 @@ void open(MyCardSelComponent& picker, const Choice& choice, std::optional<MyCard
 }  // namespace
 
 void EventCardChoices::install(MyCardSelComponent& picker) {
+  if (!ModulesManager::adventure || !ModulesManager::adventure->logic) return;  // built without a running game
   const engine::Ref<MyCardSelComponent> self(&picker);
   logic().selCardToRemove = [self] {
     if (!self) return;
@@ -93,7 +94,7 @@ void EventCardChoices::install(MyCardSelComponent& picker) {
 }
 
 void EventCardChoices::uninstall() {
-  if (!ModulesManager::adventure) return;
+  if (!ModulesManager::adventure || !ModulesManager::adventure->logic) return;
   logic().selCardToRemove = nullptr;
   logic().selCardToChange = nullptr;
   logic().selCardToGet = nullptr;
